@@ -1,0 +1,35 @@
+// The output device: SDL2's audio subsystem, one device in the mix format
+// whose callback takes its sound from the mixer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace audio {
+
+class Mixer;
+
+class SdlOutput {
+ public:
+  SdlOutput() = default;
+  ~SdlOutput();  // closes the device and the subsystem
+  SdlOutput(const SdlOutput&) = delete;
+  SdlOutput& operator=(const SdlOutput&) = delete;
+
+  // Opens the default device and starts it; false (with the reason in
+  // Error()) when SDL has no driver or no device to give.
+  bool Open(Mixer& mixer);
+  bool IsOpen() const { return device_ != 0; }
+  const std::string& DriverName() const { return driver_; }
+  const std::string& Error() const { return error_; }
+
+ private:
+  static void Callback(void* mixer, std::uint8_t* stream, int bytes);
+
+  bool subsystemUp_ = false;
+  std::uint32_t device_ = 0;
+  std::string driver_;
+  std::string error_;
+};
+
+}  // namespace audio

@@ -1,0 +1,26 @@
+// The picture size that an image file's header claims, read before any
+// decoder allocates, and the limits that a load must stay within.
+#pragma once
+
+#include <QSize>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace media {
+
+// A load never decodes more than this (about 160 MB as 32-bit pixels at
+// most, with the file itself bounded by kMaxImageFileBytes).
+constexpr std::int64_t kMaxImagePixels = 40'000'000;
+constexpr int kMaxImageSide = 32768;
+constexpr std::size_t kMaxImageFileBytes = 64u << 20;
+
+// The size in the header of a BMP, TIFF, JPEG, PCX or PNG (by FFmpeg's
+// demuxer name); nothing when the format is another or the header is cut.
+std::optional<QSize> ReadImageHeaderSize(const std::string& format, const std::uint8_t* data, std::size_t size);
+
+// Throws Exception when a picture of that size is past the limits.
+void RequireDecodableSize(QSize size, const std::string& fileLabel);
+
+}  // namespace media

@@ -1,0 +1,27 @@
+#include "platform/media/PictureGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace media {
+
+QSize FitSize(QSize picture, QSize bound) {
+  if (picture.isEmpty() || bound.isEmpty()) return QSize(0, 0);
+  const double scale = std::min(static_cast<double>(bound.width()) / picture.width(),
+                                static_cast<double>(bound.height()) / picture.height());
+  const int width = std::clamp(static_cast<int>(std::lround(picture.width() * scale)), 1, bound.width());
+  const int height = std::clamp(static_cast<int>(std::lround(picture.height() * scale)), 1, bound.height());
+  return QSize(width, height);
+}
+
+QSize FitSizeNoEnlarge(QSize picture, QSize bound) {
+  if (picture.width() <= bound.width() && picture.height() <= bound.height()) return picture;
+  return FitSize(picture, bound);
+}
+
+QRect CentredRect(QSize size, const QRect& area) {
+  return QRect(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2,
+               size.width(), size.height());
+}
+
+}  // namespace media

@@ -1,0 +1,24 @@
+// The one exception class of the class library: every error the layer or the
+// program raises derives from it and carries a message.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  std::string Message() const { return what(); }
+};
+
+// Raised when a file cannot be opened, read or written.
+class EFileError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Raised by the ini file when the system refuses a write.
+class EIniFileException : public Exception {
+ public:
+  using Exception::Exception;
+};

@@ -1,0 +1,244 @@
+#include "platform/vcl/Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Graphics.h"
+#include "platform/vcl/Guard.h"
+
+namespace vcl {
+
+// The top-level widget of a form: keeps the form's bounds in step with what
+// the window system does and turns its close requests into Close.
+class FormWidget : public QWidget {
+ public:
+  explicit FormWidget(TCustomForm* form) : QWidget(nullptr, Qt::Window), form_(form) {}
+  void Detach() { form_ = nullptr; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override {
+    e->ignore();
+    if (form_) form_->WindowCloseRequested();
+  }
+  void resizeEvent(QResizeEvent* e) override {
+    QWidget::resizeEvent(e);
+    if (form_) form_->WindowGeometryChanged();
+  }
+  void moveEvent(QMoveEvent* e) override {
+    QWidget::moveEvent(e);
+    if (form_) form_->WindowGeometryChanged();
+  }
+
+ private:
+  TCustomForm* form_;
+};
+
+}  // namespace vcl
+
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner, new vcl::FormWidget(this)) {
+  StoreVisible(false);
+  SetColor(clBtnFace);
+  ApplyWindowFlags();
+}
+
+TCustomForm::~TCustomForm() {
+  if (auto* w = dynamic_cast<vcl::FormWidget*>(Widget())) w->Detach();
+  if (Application && Application->MainForm() == this) Application->ForgetMainForm();
+  // The form's components go first, while the form is still whole.
+  DestroyComponents();
+}
+
+void TCustomForm::ApplyWindowFlags() {
+  Qt::WindowFlags flags = Qt::Window;
+  switch (borderStyle_) {
+    case bsNone: flags |= Qt::FramelessWindowHint; break;
+    case bsToolWindow:
+    case bsSizeToolWin: flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint; break;
+    case bsDialog: flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint; break;
+    default: break;
+  }
+  if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  const bool wasVisible = Widget()->isVisible();
+  Widget()->setWindowFlags(flags);
+  if (wasVisible) Widget()->show();
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
+  if (borderStyle_ == style) return;
+  borderStyle_ = style;
+  ApplyWindowFlags();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle style) {
+  if (formStyle_ == style) return;
+  formStyle_ = style;
+  ApplyWindowFlags();
+}
+
+void TCustomForm::SetBoundsToRect(const QRect& r) { SetBounds(r.x(), r.y(), r.width(), r.height()); }
+
+void TCustomForm::SetWindowState(TWindowState state) {
+  if (windowState_ == state) return;
+  const TWindowState old = windowState_;
+  windowState_ = state;
+  QWidget* w = Widget();
+  switch (state) {
+    case wsMaximized: {
+      if (old == wsNormal) normalBounds_ = QRect(Left(), Top(), Width(), Height());
+      QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+      if (w->isVisible()) w->setWindowState(Qt::WindowMaximized);
+      if (screen) SetBoundsToRect(screen->availableGeometry());
+      break;
+    }
+    case wsNormal:
+      if (w->isVisible()) w->setWindowState(Qt::WindowNoState);
+      if (old == wsMaximized && normalBounds_.isValid()) SetBoundsToRect(normalBounds_);
+      else vcl::Guarded([this] { Resize(); });
+      break;
+    case wsMinimized:
+      if (old == wsNormal) normalBounds_ = QRect(Left(), Top(), Width(), Height());
+      if (w->isVisible()) w->setWindowState(Qt::WindowMinimized);
+      // The window's size does not change, but the form hears of the new state.
+      vcl::Guarded([this] { Resize(); });
+      break;
+  }
+}
+
+void TCustomForm::WindowGeometryChanged() {
+  if (!Widget()->isVisible()) return;
+  if (windowState_ == wsMinimized) return;
+  const QRect g = Widget()->geometry();
+  if (windowState_ == wsNormal && Widget()->isMaximized()) return;  // the platform is still catching up
+  UpdateBoundsFromWindow(g.x(), g.y(), g.width(), g.height());
+}
+
+void TCustomForm::PlaceForFirstShow() {
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect area;
+  if (position_ == poDesktopCenter) area = screen->virtualGeometry();
+  else if (position_ == poScreenCenter || position_ == poMainFormCenter) area = screen->geometry();
+  else return;
+  SetBounds(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2, Width(), Height());
+}
+
+void TCustomForm::SetVisible(bool visible) {
+  if (visible) Show(); else Hide();
+}
+
+void TCustomForm::Show() {
+  PlaceForFirstShow();
+  const bool wasVisible = Visible();
+  StoreVisible(true);
+  if (!wasVisible && OnShow) OnShow(this);
+  QWidget* w = Widget();
+  w->setGeometry(Left(), Top(), Width(), Height());
+  if (windowState_ == wsMaximized) w->showMaximized();
+  else if (windowState_ == wsMinimized) w->showMinimized();
+  else w->show();
+  w->raise();
+  if (w->windowHandle()) w->windowHandle()->requestActivate();
+}
+
+void TCustomForm::Hide() {
+  if (!Visible() && !Widget()->isVisible()) return;
+  StoreVisible(false);
+  Widget()->hide();
+  if (OnHide) OnHide(this);
+}
+
+void TCustomForm::BringToFront() {
+  Widget()->raise();
+  if (Widget()->windowHandle()) Widget()->windowHandle()->requestActivate();
+}
+
+void TCustomForm::RunClose(TCloseAction& action) {
+  if (OnClose) OnClose(this, action);
+}
+
+void TCustomForm::Close() {
+  if (modal_) {
+    modalResult_ = mrCancel;
+    return;
+  }
+  TCloseAction action = caHide;
+  RunClose(action);
+  if (action == caNone) return;
+  if (Application && Application->MainForm() == this) {
+    Application->Terminate();
+    return;
+  }
+  if (action == caMinimize) SetWindowState(wsMinimized);
+  else Hide();
+}
+
+void TCustomForm::WindowCloseRequested() {
+  vcl::Guarded([this] { Close(); });
+}
+
+TModalResult TCustomForm::ShowModal() {
+  if (Visible() || modal_) throw Exception("Cannot make a visible window modal");
+  modal_ = true;
+  modalResult_ = mrNone;
+  Widget()->setWindowModality(Qt::ApplicationModal);
+  try {
+    Show();
+    for (;;) {
+      while (modalResult_ == mrNone && !(Application && Application->Terminated()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+      if (Application && Application->Terminated()) break;
+      TCloseAction action = caHide;
+      RunClose(action);
+      if (action != caNone) break;
+      modalResult_ = mrNone;
+    }
+  } catch (...) {
+    modal_ = false;
+    Hide();
+    Widget()->setWindowModality(Qt::NonModal);
+    throw;
+  }
+  modal_ = false;
+  Hide();
+  Widget()->setWindowModality(Qt::NonModal);
+  return modalResult_;
+}
+
+void TCustomForm::DoCreate() {
+  if (OnCreate) vcl::Guarded([this] { OnCreate(this); });
+}
+
+void TCustomForm::Dispatch(TMessage& message) {
+  if (message.Msg == WM_NCHITTEST) {
+    message.Result = HTCLIENT;
+    return;
+  }
+  TWinControl::Dispatch(message);
+}
+
+bool TCustomForm::PaintWidget(QPainter& painter) {
+  painter.fillRect(Widget()->rect(), ToQColor(Color()));
+  return true;
+}
+
+void TCustomForm::BeginWindowMove(QPoint globalPress) {
+  QWindow* window = Widget()->windowHandle();
+  if (window && window->startSystemMove()) return;
+  moving_ = true;
+  moveStartGlobal_ = globalPress;
+  moveStartPos_ = QPoint(Left(), Top());
+}
+
+void TCustomForm::ContinueWindowMove(QPoint global) {
+  if (!moving_) return;
+  const QPoint p = moveStartPos_ + (global - moveStartGlobal_);
+  SetBounds(p.x(), p.y(), Width(), Height());
+}

@@ -83,6 +83,7 @@ TEST_F(IniFileTest, ReadIntegerFollowsProfileRules) {
       {"int min", "[SET0]\nSHEET=-2147483648\n", "SET0", "SHEET", 7, -2147483647 - 1},
       {"just over int max", "[SET0]\nSHEET=2147483648\n", "SET0", "SHEET", 7, 7},
       {"huge", "[SET0]\nSHEET=99999999999\n", "SET0", "SHEET", 7, 7},
+      {"far beyond 64 bits", "[SET0]\nSHEET=-999999999999999999999999\n", "SET0", "SHEET", 7, 7},
       {"key in another section", "[SET1]\nSHEET=4\n[SET0]\nVOICE=1\n", "SET0", "SHEET", 7, 7},
       {"same key in two sections", "[SET1]\nSHEET=4\n[SET0]\nSHEET=5\n", "SET0", "SHEET", 7, 5},
       {"key before any section", "SHEET=4\n[SET0]\n", "SET0", "SHEET", 7, 7},

@@ -64,6 +64,8 @@ class QueueSource : public Source {
 };
 
 // One voice of the mixer. Playing a new source replaces the one playing.
+// Play and Stop return only once the source they replace is no longer being
+// read, so the caller may then seek it or hand it to another channel.
 class Channel {
  public:
   virtual ~Channel() = default;

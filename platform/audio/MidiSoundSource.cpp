@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <fstream>
 #include <mutex>
 
 #include "platform/vcl/Exception.h"
@@ -23,6 +24,17 @@ void QuietFluidSynth() {
   });
 }
 
+// A SoundFont is a RIFF file of form "sfbk" (FluidSynth also reads DLS
+// banks). Checked here so that a wrong file is refused with our message
+// rather than with the libraries' complaints.
+bool LooksLikeSoundFont(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char header[12] = {};
+  if (!in.read(header, sizeof header)) return false;
+  const std::string riff(header, 4), form(header + 8, 4);
+  return riff == "RIFF" && (form == "sfbk" || form == "DLS ");
+}
+
 }  // namespace
 
 MidiSoundSource::MidiSoundSource(const std::string& path, const std::string& soundFont)
@@ -31,6 +43,7 @@ MidiSoundSource::MidiSoundSource(const std::string& path, const std::string& sou
     Release();  // the destructor does not run for a constructor that throws
     throw Exception("Cannot play the MIDI file \"" + path + "\": " + why);
   };
+  if (!LooksLikeSoundFont(soundFont)) fail("the SoundFont " + soundFont + " is not a SoundFont");
   QuietFluidSynth();
   settings_ = new_fluid_settings();
   if (!settings_) fail("FluidSynth could not start");

@@ -34,6 +34,7 @@ AVCodecContext* OpenCodec(AVStream* stream, int threadCount) {
   int result = avcodec_parameters_to_context(context, stream->codecpar);
   if (result >= 0) {
     context->thread_count = threadCount;
+    context->thread_type = FF_THREAD_FRAME;
     context->pkt_timebase = stream->time_base;
     result = avcodec_open2(context, codec, nullptr);
   }
@@ -42,6 +43,19 @@ AVCodecContext* OpenCodec(AVStream* stream, int threadCount) {
     throw Exception("動画の復号器を開けません: " + ErrorText(result));
   }
   return context;
+}
+
+// The full-range JPEG formats as their plain equivalents; the range is told to the scaler apart.
+AVPixelFormat PlainFormat(AVPixelFormat format, bool& fullRange) {
+  fullRange = true;
+  switch (format) {
+    case AV_PIX_FMT_YUVJ420P: return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P: return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P: return AV_PIX_FMT_YUV444P;
+    case AV_PIX_FMT_YUVJ440P: return AV_PIX_FMT_YUV440P;
+    case AV_PIX_FMT_YUVJ411P: return AV_PIX_FMT_YUV411P;
+    default: fullRange = false; return format;
+  }
 }
 
 double Seconds(int64_t timestamp, double timeBase) { return static_cast<double>(timestamp) * timeBase; }
@@ -104,6 +118,11 @@ double MovieDemuxer::DurationSeconds() const {
 }
 
 PacketPtr MovieDemuxer::Read() {
+  if (!pending_.empty()) {
+    PacketPtr packet = std::move(pending_.front());
+    pending_.pop_front();
+    return packet;
+  }
   PacketPtr packet(av_packet_alloc());
   while (packet) {
     if (av_read_frame(format_, packet.get()) < 0) return nullptr;
@@ -113,12 +132,39 @@ PacketPtr MovieDemuxer::Read() {
   return nullptr;
 }
 
-bool MovieDemuxer::Seek(double seconds) {
+bool MovieDemuxer::SeekTo(double seconds) {
+  pending_.clear();
   const int64_t target = static_cast<int64_t>((std::max(seconds, 0.0) + StartSeconds()) * AV_TIME_BASE);
   if (av_seek_frame(format_, -1, target, AVSEEK_FLAG_BACKWARD) >= 0) return true;
   if (avformat_seek_file(format_, -1, INT64_MIN, target, INT64_MAX, 0) >= 0) return true;
   // Back to the start by bytes, for containers that cannot seek by time.
   return seconds <= 0 && av_seek_frame(format_, -1, 0, AVSEEK_FLAG_BYTE) >= 0;
+}
+
+double MovieDemuxer::FirstVideoSeconds() {
+  AVStream* video = VideoStream();
+  while (pending_.size() < kSeekPeekPackets) {
+    PacketPtr packet(av_packet_alloc());
+    if (!packet || av_read_frame(format_, packet.get()) < 0) break;
+    if (packet->stream_index != video_ && packet->stream_index != audio_) continue;
+    const bool isVideo = packet->stream_index == video_;
+    const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+    pending_.push_back(std::move(packet));
+    if (isVideo && stamp != AV_NOPTS_VALUE) return Seconds(stamp, av_q2d(video->time_base)) - StartSeconds();
+  }
+  return -1.0;
+}
+
+bool MovieDemuxer::Seek(double seconds) {
+  // Some containers land on the key frame after the target: step back until
+  // the first picture read comes at or before it.
+  for (double back = 0.0;; back = back == 0.0 ? 0.5 : back * 2) {
+    const double target = std::max(seconds - back, 0.0);
+    if (!SeekTo(target)) return back > 0.0 && SeekTo(0.0);
+    if (target <= 0.0) return true;
+    const double first = FirstVideoSeconds();
+    if (first >= 0.0 && first <= seconds + 0.01) return true;
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -175,10 +221,21 @@ FrameScaler::~FrameScaler() { sws_freeContext(context_); }
 
 QImage FrameScaler::Convert(const AVFrame& frame, QSize size) {
   if (size.isEmpty() || frame.format < 0) return {};
-  context_ = sws_getCachedContext(context_, frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-                                  size.width(), size.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr,
-                                  nullptr, nullptr);
+  bool fullRange = false;
+  const AVPixelFormat format = PlainFormat(static_cast<AVPixelFormat>(frame.format), fullRange);
+  fullRange = fullRange || frame.color_range == AVCOL_RANGE_JPEG;
+  context_ = sws_getCachedContext(context_, frame.width, frame.height, format, size.width(), size.height(),
+                                  AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!context_) return {};
+  if (fullRange) {
+    int* inverse = nullptr;
+    int* table = nullptr;
+    int sourceRange = 0, destinationRange = 0, brightness = 0, contrast = 0, saturation = 0;
+    if (sws_getColorspaceDetails(context_, &inverse, &sourceRange, &table, &destinationRange, &brightness,
+                                 &contrast, &saturation) >= 0 && sourceRange != 1) {
+      sws_setColorspaceDetails(context_, inverse, 1, table, destinationRange, brightness, contrast, saturation);
+    }
+  }
   QImage picture(size, QImage::Format_RGB32);
   if (picture.isNull()) return {};
   uint8_t* planes[4] = {picture.bits(), nullptr, nullptr, nullptr};

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QSize>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,12 @@ class MovieDemuxer {
   bool Seek(double seconds);
 
  private:
+  static constexpr std::size_t kSeekPeekPackets = 256;
+  bool SeekTo(double seconds);
+  // Reads ahead (into pending_) to the first video packet; its time, or negative.
+  double FirstVideoSeconds();
+
+  std::deque<PacketPtr> pending_;
   AVFormatContext* format_ = nullptr;
   int video_ = -1;
   int audio_ = -1;

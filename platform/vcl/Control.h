@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>

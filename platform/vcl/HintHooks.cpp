@@ -1,11 +1,25 @@
 #include "platform/vcl/HintHooks.h"
 
-// The application's hint machinery fills these in (AppHint).
+#include <QApplication>
+
+#include "platform/vcl/HintManager.h"
+
 namespace vcl::hints {
 
-void ControlEntered(TControl*) {}
-void ControlLeft(TControl*) {}
-void ControlPressed(TControl*) {}
-void ControlDestroyed(TControl*) {}
+void ControlEntered(TControl* control) {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) HintManager::Instance().ControlEntered(control);
+}
+
+void ControlLeft(TControl* control) {
+  if (HintManager* hints = HintManager::Existing()) hints->ControlLeft(control);
+}
+
+void ControlPressed(TControl* control) {
+  if (HintManager* hints = HintManager::Existing()) hints->ControlPressed(control);
+}
+
+void ControlDestroyed(TControl* control) {
+  if (HintManager* hints = HintManager::Existing()) hints->ControlDestroyed(control);
+}
 
 }  // namespace vcl::hints

@@ -59,7 +59,7 @@ BOOL sndPlaySoundA(const char* sound, UINT flags) {
       source = audio::OpenSoundFile(record.resolvedPath);
       record.outcome = audio::CueOutcome::Played;
     } catch (const Exception&) {
-      source.reset();
+      // Not a sound that plays: the flags decide below.
     }
   }
   if (!source) {

@@ -1,0 +1,25 @@
+#include "app/EntryPoint.h"
+
+#include "app/FullWindow1.h"
+#include "app/InfoWindow1.h"
+#include "app/TitleWindow1.h"
+#include "platform/vcl/Application.h"
+
+void CreateApplicationWindows() {
+  if (!Application) Application = new TApplication;
+  Application->Initialize();
+  Application->SetTitle("Orvanta");
+  Application->CreateForm(TitleForm1);
+  Application->CreateForm(FullForm1);
+  Application->CreateForm(InfoForm1);
+}
+
+int WinMain(int, char**) {
+  try {
+    CreateApplicationWindows();
+    Application->Run();
+  } catch (const std::exception& e) {
+    if (Application) Application->ShowException(e.what());
+  }
+  return 0;
+}

@@ -1,0 +1,12 @@
+#include "app/FullWindow1.h"
+
+TFullForm1* FullForm1 = nullptr;
+
+TFullForm1::TFullForm1(TComponent* owner) : TForm(owner) { CreateComponents(); }
+
+void TFullForm1::CreateComponents() {
+  SetName("FullForm1");
+  SetBorderStyle(bsNone);
+  SetWindowState(wsMaximized);
+  SetColor(clBlack);
+}

@@ -1,0 +1,37 @@
+// The about window: the maker's logo, the product title and version in the
+// caption, and the maker's web and mail addresses, which open in the shell.
+#pragma once
+
+#include "platform/vcl/Form.h"
+
+class TPanel;
+class TSpeedButton;
+class TImage;
+class TLabel;
+
+class TInfoForm1 : public TForm {
+ public:
+  explicit TInfoForm1(TComponent* owner);
+
+  TPanel* Panel1 = nullptr;
+  TSpeedButton* SpeedButton2 = nullptr;
+  TSpeedButton* SpeedButton1 = nullptr;
+  TImage* Image1 = nullptr;
+  TSpeedButton* SpeedButton3 = nullptr;
+  TLabel* Label2 = nullptr;
+  TLabel* Label3 = nullptr;
+
+  void SpeedButton1Click(TObject* sender);
+  void SpeedButton2Click(TObject* sender);
+  void SpeedButton3Click(TObject* sender);
+
+  // The maker's addresses.
+  static constexpr const char* kWebSite = "http://www.zantoril.example/";
+  static constexpr const char* kWebHost = "www.zantoril.example";
+  static constexpr const char* kSupportMail = "support@zantoril.example";
+
+ private:
+  void CreateComponents();
+};
+
+extern TInfoForm1* InfoForm1;

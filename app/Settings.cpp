@@ -1,0 +1,74 @@
+#include "app/Settings.h"
+
+#include "app/MainWindow1.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/ComboBox.h"
+#include "platform/vcl/IniFile.h"
+#include "platform/vcl/ShineSpeedButton.h"
+
+namespace {
+
+const char* const kSection = "SET0";
+
+// The layout buttons in the order of their "SHEET" numbers 1 to 5.
+TShineSpeedButton* LayoutButton(int sheet) {
+  TShineSpeedButton* buttons[] = {MainForm1->SSButton1, MainForm1->SSButton2, MainForm1->SSButton3,
+                                  MainForm1->SSButton4, MainForm1->SSButton5};
+  return buttons[sheet - 1];
+}
+
+}  // namespace
+
+std::string SettingsFilePath() {
+  const std::string exe = Application->ExeName();
+  return exe.substr(0, exe.find_last_of('/') + 1) + "Orvanta.ini";
+}
+
+void RestoreDisplayOptions(const TIniFile& ini) {
+  TMainForm1& m = *MainForm1;
+  const int effect = ini.ReadInteger(kSection, "EFFECTS", m.ComboBox1->ItemIndex());
+  m.ComboBox1->SetItemIndex(effect >= 0 && effect < m.ComboBox1->Items().Count() ? effect : -1);
+  m.ComboBox1Change(nullptr);
+  m.SSButton17->SetDown(ini.ReadBool(kSection, "STRETCH", m.SSButton17->Down()));
+  m.SSButton17Click(nullptr);
+  m.SSButton18->SetDown(ini.ReadBool(kSection, "MEDIABAR", m.SSButton18->Down()));
+  m.SSButton18Click(nullptr);
+  m.SSButton22->SetDown(ini.ReadBool(kSection, "AUTOPLAY", m.SSButton22->Down()));
+  m.SSButton22Click(nullptr);
+}
+
+void RestoreLayout(const TIniFile& ini) {
+  TMainForm1& m = *MainForm1;
+  const int sheet = ini.ReadInteger(kSection, "SHEET", 0);
+  if (sheet < 1 || sheet > 5) return;
+  LayoutButton(sheet)->SetDown(true);
+  switch (sheet) {
+    case 1: m.SSButton1Click(nullptr); break;
+    case 2: m.SSButton2Click(nullptr); break;
+    case 3: m.SSButton3Click(nullptr); break;
+    case 4: m.SSButton4Click(nullptr); break;
+    case 5: m.SSButton5Click(nullptr); break;
+  }
+}
+
+void RestoreSoundToggles(const TIniFile& ini) {
+  TMainForm1& m = *MainForm1;
+  m.SSButton19->SetDown(ini.ReadBool(kSection, "VOICE", m.SSButton19->Down()));
+  m.SSButton20->SetDown(ini.ReadBool(kSection, "SE", m.SSButton20->Down()));
+}
+
+void SaveOptions(TIniFile& ini) {
+  TMainForm1& m = *MainForm1;
+  ini.WriteInteger(kSection, "EFFECTS", m.ComboBox1->ItemIndex());
+  ini.WriteBool(kSection, "STRETCH", m.SSButton17->Down());
+  ini.WriteBool(kSection, "MEDIABAR", m.SSButton18->Down());
+  ini.WriteBool(kSection, "AUTOPLAY", m.SSButton22->Down());
+  ini.WriteBool(kSection, "VOICE", m.SSButton19->Down());
+  ini.WriteBool(kSection, "SE", m.SSButton20->Down());
+  for (int sheet = 1; sheet <= 5; ++sheet) {
+    if (LayoutButton(sheet)->Down()) {
+      ini.WriteInteger(kSection, "SHEET", sheet);
+      break;
+    }
+  }
+}

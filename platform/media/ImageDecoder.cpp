@@ -1,0 +1,215 @@
+#include "platform/media/ImageDecoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/macros.h>
+#include <libavutil/mem.h>
+#include <libavutil/pixdesc.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/media/FfmpegSupport.h"
+#include "platform/media/ImageHeader.h"
+#include "platform/media/MediaProbe.h"
+#include "platform/media/PictureGeometry.h"
+#include "platform/media/RegularFile.h"
+#include "platform/vcl/Exception.h"
+
+namespace media {
+namespace {
+
+static_assert(kDecodePadding >= AV_INPUT_BUFFER_PADDING_SIZE);
+static_assert(kDecodePadding >= kProbePadding);
+
+AVCodecID CodecOfFormat(const std::string& format) {
+  if (format == "bmp_pipe") return AV_CODEC_ID_BMP;
+  if (format == "tiff_pipe") return AV_CODEC_ID_TIFF;
+  if (format == "jpeg_pipe") return AV_CODEC_ID_MJPEG;
+  if (format == "pcx_pipe") return AV_CODEC_ID_PCX;
+  if (format == "png_pipe") return AV_CODEC_ID_PNG;
+  return AV_CODEC_ID_NONE;
+}
+
+struct CodecContextFree { void operator()(AVCodecContext* c) const { avcodec_free_context(&c); } };
+struct FrameFree { void operator()(AVFrame* f) const { av_frame_free(&f); } };
+struct PacketFree { void operator()(AVPacket* p) const { av_packet_free(&p); } };
+struct SwsFree { void operator()(SwsContext* s) const { sws_freeContext(s); } };
+
+[[noreturn]] void Fail(const std::string& fileLabel, const std::string& why) {
+  throw Exception("Cannot load " + fileLabel + ": " + why);
+}
+
+std::unique_ptr<AVFrame, FrameFree> DecodeFrame(const std::uint8_t* data, std::size_t size, AVCodecID codecId,
+                                                int lowres, const std::string& fileLabel) {
+  const AVCodec* codec = avcodec_find_decoder(codecId);
+  if (!codec) Fail(fileLabel, "no decoder for this kind of picture");
+  std::unique_ptr<AVCodecContext, CodecContextFree> ctx(avcodec_alloc_context3(codec));
+  if (!ctx) Fail(fileLabel, "out of memory");
+  ctx->thread_count = 1;
+  ctx->max_pixels = kMaxImagePixels;
+  ctx->lowres = std::min(lowres, static_cast<int>(codec->max_lowres));
+  if (avcodec_open2(ctx.get(), codec, nullptr) < 0) Fail(fileLabel, "the decoder cannot start");
+
+  std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+  std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+  if (!packet || !frame) Fail(fileLabel, "out of memory");
+  // The file's bytes, lent to the decoder without a copy.
+  packet->buf = av_buffer_create(const_cast<std::uint8_t*>(data), static_cast<int>(size + AV_INPUT_BUFFER_PADDING_SIZE),
+                                 [](void*, std::uint8_t*) {}, nullptr, AV_BUFFER_FLAG_READONLY);
+  if (!packet->buf) Fail(fileLabel, "out of memory");
+  packet->data = const_cast<std::uint8_t*>(data);
+  packet->size = static_cast<int>(size);
+  packet->flags |= AV_PKT_FLAG_KEY;
+
+  int sent = avcodec_send_packet(ctx.get(), packet.get());
+  avcodec_send_packet(ctx.get(), nullptr);
+  const int received = avcodec_receive_frame(ctx.get(), frame.get());
+  if (received < 0) {
+    Fail(fileLabel, "the picture is damaged or not in a form this program decodes (" +
+                        FfmpegErrorText(sent < 0 ? sent : received) + ")");
+  }
+  if (frame->width <= 0 || frame->height <= 0 || frame->format < 0) Fail(fileLabel, "the picture has no pixels");
+  return frame;
+}
+
+bool HasAlpha(AVPixelFormat format) {
+  const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(format);
+  return desc && (desc->flags & (AV_PIX_FMT_FLAG_ALPHA | AV_PIX_FMT_FLAG_PAL));
+}
+
+// Palette pictures come as possibly transparent; most are not.
+bool IsOpaque(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(row[x]) != 255) return false;
+    }
+  }
+  return true;
+}
+
+// The JPEG formats of the full range, as their plain counterparts.
+AVPixelFormat PlainFormat(AVPixelFormat format, bool* fullRange) {
+  switch (format) {
+    case AV_PIX_FMT_YUVJ420P: *fullRange = true; return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P: *fullRange = true; return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P: *fullRange = true; return AV_PIX_FMT_YUV444P;
+    case AV_PIX_FMT_YUVJ440P: *fullRange = true; return AV_PIX_FMT_YUV440P;
+    case AV_PIX_FMT_YUVJ411P: *fullRange = true; return AV_PIX_FMT_YUV411P;
+    default: return format;
+  }
+}
+
+// Keeps only the rows and columns of `window` (in frame pixels). Formats
+// packed below a byte can only lose rows; the caller cuts the columns.
+void CropFrame(AVFrame* frame, const QRect& window) {
+  const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame->format));
+  if (desc->flags & AV_PIX_FMT_FLAG_BITSTREAM) {
+    frame->data[0] += static_cast<std::ptrdiff_t>(window.top()) * frame->linesize[0];
+    frame->height = window.height();
+    return;
+  }
+  frame->crop_left = static_cast<size_t>(window.left());
+  frame->crop_top = static_cast<size_t>(window.top());
+  frame->crop_right = static_cast<size_t>(frame->width - window.right() - 1);
+  frame->crop_bottom = static_cast<size_t>(frame->height - window.bottom() - 1);
+  av_frame_apply_cropping(frame, AV_FRAME_CROP_UNALIGNED);
+}
+
+// Converts (and scales) the frame to a 32-bit QImage of `size`.
+QImage ToImage(const AVFrame* frame, QSize size, const std::string& fileLabel) {
+  bool fullRange = false;
+  const auto source = static_cast<AVPixelFormat>(frame->format);
+  const AVPixelFormat plain = PlainFormat(source, &fullRange);
+  const bool downscale = size.width() < frame->width || size.height() < frame->height;
+  std::unique_ptr<SwsContext, SwsFree> sws(sws_getContext(frame->width, frame->height, plain, size.width(),
+                                                          size.height(), AV_PIX_FMT_BGRA,
+                                                          downscale ? SWS_AREA : SWS_POINT, nullptr, nullptr, nullptr));
+  if (!sws) Fail(fileLabel, "its pixel format cannot be converted");
+  if (fullRange) {
+    int* inv = nullptr; int* table = nullptr; int srcRange = 0, dstRange = 0, brightness = 0, contrast = 0, saturation = 0;
+    sws_getColorspaceDetails(sws.get(), &inv, &srcRange, &table, &dstRange, &brightness, &contrast, &saturation);
+    sws_setColorspaceDetails(sws.get(), inv, 1, table, 1, brightness, contrast, saturation);
+  }
+  // swscale's vector code writes past the end of a row and of the last one:
+  // the pixels live in a buffer with aligned rows and a spare row.
+  const int stride = FFALIGN(size.width() * 4, 64);
+  auto* pixels = static_cast<std::uint8_t*>(av_malloc(static_cast<size_t>(stride) * (size.height() + 1)));
+  if (!pixels) Fail(fileLabel, "out of memory");
+  QImage image(pixels, size.width(), size.height(), stride,
+               HasAlpha(source) ? QImage::Format_ARGB32 : QImage::Format_RGB32, [](void* p) { av_free(p); }, pixels);
+  std::uint8_t* dst[4] = {pixels, nullptr, nullptr, nullptr};
+  int dstStride[4] = {stride, 0, 0, 0};
+  sws_scale(sws.get(), frame->data, frame->linesize, 0, frame->height, dst, dstStride);
+  if (image.format() == QImage::Format_ARGB32 && IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+  return image;
+}
+
+}  // namespace
+
+int ChooseJpegLowres(QSize native, QSize target) {
+  int lowres = 0;
+  while (lowres < 3) {
+    const int next = lowres + 1;
+    const int width = (native.width() + (1 << next) - 1) >> next;
+    const int height = (native.height() + (1 << next) - 1) >> next;
+    if (width < target.width() || height < target.height()) break;
+    lowres = next;
+  }
+  return lowres;
+}
+
+bool IsDecodableImageFormat(const std::string& format) { return CodecOfFormat(format) != AV_CODEC_ID_NONE; }
+
+DecodedImage DecodeImage(const std::uint8_t* data, std::size_t size, const std::string& format,
+                         const ImageRequest& request, const std::string& fileLabel) {
+  QuietFfmpegLog();
+  const AVCodecID codec = CodecOfFormat(format);
+  if (codec == AV_CODEC_ID_NONE) Fail(fileLabel, "not a picture this program decodes");
+  if (size == 0) Fail(fileLabel, "the file is empty");
+  if (size > kMaxImageFileBytes) Fail(fileLabel, "the file is too large");
+  const QSize bound = request.bound.expandedTo(QSize(1, 1));
+
+  const std::optional<QSize> claimed = ReadImageHeaderSize(format, data, size);
+  if (claimed) RequireDecodableSize(*claimed, fileLabel);
+
+  int lowres = 0;
+  if (codec == AV_CODEC_ID_MJPEG && claimed && request.fit == ImageFit::Within) {
+    lowres = ChooseJpegLowres(*claimed, FitSizeNoEnlarge(*claimed, bound));
+  }
+  std::unique_ptr<AVFrame, FrameFree> frame = DecodeFrame(data, size, codec, lowres, fileLabel);
+  // The picture's own size: the header's, or the frame's when there was none
+  // (the decoder reduced nothing then).
+  const QSize native = claimed && lowres > 0 ? *claimed : QSize(frame->width, frame->height);
+  RequireDecodableSize(native, fileLabel);
+
+  DecodedImage result;
+  result.nativeSize = native;
+  if (request.fit == ImageFit::Within) {
+    result.picture = ToImage(frame.get(), FitSizeNoEnlarge(native, bound), fileLabel);
+    return result;
+  }
+  const QSize windowSize = native.boundedTo(bound);
+  const QRect window = CentredRect(windowSize, QRect(QPoint(0, 0), QSize(frame->width, frame->height)));
+  CropFrame(frame.get(), window);
+  QImage converted = ToImage(frame.get(), QSize(frame->width, frame->height), fileLabel);
+  if (converted.width() != windowSize.width()) {
+    converted = converted.copy(QRect(window.left(), 0, windowSize.width(), converted.height()));
+  }
+  result.picture = std::move(converted);
+  return result;
+}
+
+DecodedImage LoadImageFile(const QString& path, const ImageRequest& request) {
+  const std::string label = "\"" + path.toStdString() + "\"";
+  const ProbeResult probe = ProbeFile(path);
+  if (!IsDecodableImageFormat(probe.format)) Fail(label, "not a picture");
+  const FileBytes bytes = ReadWholeFile(path, kMaxImageFileBytes, kDecodePadding);
+  return DecodeImage(bytes.data(), bytes.size, probe.format, request, label);
+}
+
+}  // namespace media

@@ -1,0 +1,94 @@
+#include "platform/media/ImagePrint.h"
+
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <cmath>
+
+#include "platform/media/ImageDecoder.h"
+#include "platform/media/PictureGeometry.h"
+#include "platform/media/RegularFile.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+constexpr double kScreenDpi = 96.0;
+}
+
+TGKitImagePrint::TGKitImagePrint(TComponent* owner)
+    : TComponent(owner), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+  ApplyPageLayout();
+}
+
+TGKitImagePrint::~TGKitImagePrint() = default;
+
+QPrinter& TGKitImagePrint::Printer() { return *printer_; }
+
+void TGKitImagePrint::SetPaperOrientation(int orientation) {
+  paperOrientation_ = orientation;
+  ApplyPageLayout();
+}
+
+void TGKitImagePrint::SetMarginTop(double mm) { marginTop_ = mm; ApplyPageLayout(); }
+void TGKitImagePrint::SetMarginBottom(double mm) { marginBottom_ = mm; ApplyPageLayout(); }
+void TGKitImagePrint::SetMarginLeft(double mm) { marginLeft_ = mm; ApplyPageLayout(); }
+void TGKitImagePrint::SetMarginRight(double mm) { marginRight_ = mm; ApplyPageLayout(); }
+
+void TGKitImagePrint::ApplyPageLayout() {
+  printer_->setPageOrientation(paperOrientation_ == cwmPOLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer_->setPageMargins(QMarginsF(marginLeft_, marginTop_, marginRight_, marginBottom_), QPageLayout::Millimeter);
+}
+
+void TGKitImagePrint::SetPdfOutputWithoutDialogs(const QString& pdfPath) { pdfWithoutDialogs_ = pdfPath; }
+
+bool TGKitImagePrint::SetupPage() {
+  if (!pdfWithoutDialogs_.isEmpty()) return true;
+  QPageSetupDialog dialog(printer_.get());
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool TGKitImagePrint::StartPrint() {
+  const QString path = media::ResolveMediaPath(fileName_);
+  if (!pdfWithoutDialogs_.isEmpty()) {
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(pdfWithoutDialogs_);
+  } else {
+    QPrintDialog dialog(printer_.get());
+    if (dialog.exec() != QDialog::Accepted) return false;
+  }
+
+  // The printable area inside the margins, in the painter's coordinates.
+  const QRectF page = printer_->pageRect(QPrinter::DevicePixel);
+  QRect area(0, 0, static_cast<int>(page.width()), static_cast<int>(page.height()));
+  const int lineHeight = static_cast<int>(std::lround(printer_->resolution() / 6.0));  // a sixth of an inch
+  const QRect headerArea(area.left(), area.top(), area.width(), lineHeight);
+  const QRect footerArea(area.left(), area.bottom() - lineHeight + 1, area.width(), lineHeight);
+  if (!headerText_.isEmpty()) area.setTop(headerArea.bottom() + 1);
+  if (!footerText_.isEmpty()) area.setBottom(footerArea.top() - 1);
+
+  // Decoded before the printer starts, so that a bad file leaves no empty page behind.
+  QSize target = area.size();
+  const double scale = printer_->resolution() / kScreenDpi;
+  if (printMode_ != cwmPMPaperFitSize) {
+    const media::DecodedImage probe = media::LoadImageFile(path, {QSize(1, 1), media::ImageFit::Within});
+    target = (QSizeF(probe.nativeSize) * scale).toSize();
+  }
+  const media::DecodedImage decoded = media::LoadImageFile(path, {target, media::ImageFit::Within});
+  const QSize shown = printMode_ == cwmPMPaperFitSize ? media::FitSize(decoded.nativeSize, area.size())
+                                                      : (QSizeF(decoded.nativeSize) * scale).toSize();
+
+  QPainter painter;
+  if (!painter.begin(printer_.get())) throw Exception("Cannot start printing \"" + path.toStdString() + "\"");
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.setClipRect(area);
+  painter.drawImage(media::CentredRect(shown, area), decoded.picture);
+  painter.setClipping(false);
+  QFont font = painter.font();
+  font.setPixelSize(lineHeight * 2 / 3);
+  painter.setFont(font);
+  if (!headerText_.isEmpty()) painter.drawText(headerArea, Qt::AlignHCenter | Qt::AlignVCenter, headerText_);
+  if (!footerText_.isEmpty()) painter.drawText(footerArea, Qt::AlignHCenter | Qt::AlignVCenter, footerText_);
+  if (!painter.end()) throw Exception("Printing \"" + path.toStdString() + "\" failed");
+  return true;
+}

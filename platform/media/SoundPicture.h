@@ -1,0 +1,14 @@
+// The picture a panel shows for a sound: a note and the file's name.
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+namespace media {
+
+void PaintSoundPicture(QPainter& painter, const QRect& area, const QString& fileName, const QColor& background);
+
+}  // namespace media

@@ -1,0 +1,110 @@
+#include "platform/media/TimedPlayback.h"
+
+#include <QFile>
+#include <QTimer>
+#include <atomic>
+
+#include "platform/media/MoviePlayback.h"
+#include "platform/media/SoundPlayback.h"
+#include "platform/vcl/Exception.h"
+
+namespace media {
+
+namespace {
+// How often the position is reported (and the end looked for) while playing.
+constexpr int kProgressIntervalMs = 100;
+}  // namespace
+
+struct TimedPlayback::Impl {
+  MediaKind kind = MediaKind::Unknown;
+  std::unique_ptr<TimedSession> session;
+  QTimer progress;
+  // Set while a FrameReady is on its way to the owner's thread: frames that
+  // arrive meanwhile join it rather than queue behind it.
+  std::atomic<bool> frameNoticePending{false};
+};
+
+TimedPlayback::TimedPlayback() : impl_(std::make_unique<Impl>()) {
+  impl_->progress.setInterval(kProgressIntervalMs);
+  connect(&impl_->progress, &QTimer::timeout, this, [this] {
+    const bool finished = impl_->session->TakeFinished();
+    emit PositionChanged(impl_->session->PositionSeconds());
+    if (finished) {
+      impl_->progress.stop();
+      emit Finished();
+    }
+  });
+}
+
+TimedPlayback::~TimedPlayback() {
+  // The session's workers stop here, before the object they notify goes.
+  impl_->session.reset();
+}
+
+std::unique_ptr<TimedPlayback> TimedPlayback::Open(const QString& path, MediaKind kind, QSize frameBound) {
+  std::unique_ptr<TimedPlayback> playback(new TimedPlayback());
+  const std::string fileName = QFile::encodeName(path).toStdString();
+  TimedPlayback* self = playback.get();
+  Impl* impl = playback->impl_.get();
+  switch (kind) {
+    case MediaKind::Movie:
+      impl->session = std::make_unique<MoviePlayback>(fileName, frameBound, [self, impl] {
+        if (impl->frameNoticePending.exchange(true)) return;
+        QMetaObject::invokeMethod(
+            self,
+            [self, impl] {
+              impl->frameNoticePending = false;
+              emit self->FrameReady();
+            },
+            Qt::QueuedConnection);
+      });
+      break;
+    case MediaKind::Sound:
+      impl->session = std::make_unique<SoundPlayback>(fileName);
+      break;
+    default:
+      throw Exception(fileName + " は動画でも音でもありません");
+  }
+  impl->kind = kind;
+  return playback;
+}
+
+MediaKind TimedPlayback::Kind() const { return impl_->kind; }
+
+QImage TimedPlayback::CurrentFrame() const { return impl_->session->CurrentFrame(); }
+
+QSize TimedPlayback::NativeSize() const { return impl_->session->NativeSize(); }
+
+double TimedPlayback::DurationSeconds() const { return impl_->session->DurationSeconds(); }
+
+double TimedPlayback::PositionSeconds() const { return impl_->session->PositionSeconds(); }
+
+bool TimedPlayback::Playing() const { return impl_->session->Playing(); }
+
+void TimedPlayback::Play() {
+  impl_->session->Play();
+  impl_->progress.start();
+}
+
+void TimedPlayback::Pause() {
+  impl_->session->Pause();
+  impl_->progress.stop();
+  emit PositionChanged(impl_->session->PositionSeconds());
+}
+
+void TimedPlayback::Stop() {
+  impl_->session->Stop();
+  impl_->progress.stop();
+  emit PositionChanged(impl_->session->PositionSeconds());
+}
+
+void TimedPlayback::Seek(double seconds) {
+  impl_->session->Seek(seconds);
+  emit PositionChanged(impl_->session->PositionSeconds());
+}
+
+void TimedPlayback::SetPlayCount(int count) { impl_->session->SetPlayCount(count); }
+
+void TimedPlayback::SetFrameBound(QSize bound) { impl_->session->SetFrameBound(bound); }
+
+}  // namespace media

@@ -1,0 +1,53 @@
+// What the file controls read from the file system: the drive roots, the
+// subfolders of a folder and its regular files with their attributes.
+//
+// Hidden entries are the names that begin with "."; a read-only file is one
+// the user cannot write. Entries that are not regular files (devices, FIFOs,
+// sockets, broken links) are never taken as files, so opening a listed name
+// cannot block; a link to a regular file counts as that file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vcl::folders {
+
+// The drive roots: "/" first, then the mount points of user volumes under
+// /media, /run/media and /mnt, each ending in "/".
+std::vector<std::string> DriveRoots();
+// The same, from the text of a mounts table (the format of /proc/mounts).
+std::vector<std::string> DriveRootsFromMounts(const std::string& mountsText);
+// The root among `roots` that a full folder path lies on (the longest one
+// that holds it); "/" when none does.
+std::string DriveOf(const std::string& folder, const std::vector<std::string>& roots);
+
+// folder + "/" + name, without doubling the separator after a root.
+std::string JoinPath(const std::string& folder, const std::string& name);
+// A folder's full path with a drive root written with its trailing "/"
+// and every other folder without one.
+std::string FolderText(const std::string& canonicalFolder);
+
+// The canonical path of a folder the user can open and list. Throws
+// Exception when it is missing, is no folder or is closed to the user.
+std::string OpenableFolder(const std::string& path);
+// Makes the folder the current directory of the process; throws Exception
+// when the system refuses.
+void MakeCurrent(const std::string& folder);
+
+// Orders names by their case-folded text, then by their bytes.
+bool LessWithoutCase(const std::string& a, const std::string& b);
+
+// The names of the folder's subfolders that are not hidden, sorted without
+// regard to case; links to folders count. An unreadable folder has none.
+std::vector<std::string> SubFolders(const std::string& folder);
+
+struct FileEntry {
+  std::string name;
+  bool hidden = false;
+  bool readOnly = false;
+};
+// The regular files of a folder, in the order the system gives them.
+// Throws Exception when the folder cannot be read.
+std::vector<FileEntry> RegularFiles(const std::string& folder);
+
+}  // namespace vcl::folders

@@ -1,0 +1,188 @@
+// The browsing window: the browse entry and the way back to the title
+// window, the window buttons, the drag area and its picture.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "app/MainWindow1.h"
+#include "app/SubWindow1.h"
+#include "app/TitleWindow1.h"
+#include "controls/GradBox.h"
+#include "platform/media/MultimediaPlay.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/ShadowLabel.h"
+#include "platform/vcl/ShineSpeedButton.h"
+#include "platform/vcl/SpeedButton.h"
+#include "platform/vcl/TrackBar.h"
+#include "tests/support/ProgramBoot.h"
+
+namespace {
+
+using testing_support::ProgramTest;
+
+void Click(TControl* control) {
+  QTest::mouseClick(control->Widget(), Qt::LeftButton, {}, control->Widget()->rect().center());
+}
+
+void Drag(TControl* control, QPoint from, QPoint delta) {
+  QWidget* w = control->Widget();
+  QTest::mousePress(w, Qt::LeftButton, {}, from);
+  QTest::mouseMove(w, from + delta);
+  QTest::mouseRelease(w, Qt::LeftButton, {}, from + delta);
+}
+
+class BrowsingWindow : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    Boot();
+    ShowMainForm();
+  }
+  void Browse() {
+    Click(TitleForm1->SpeedButton1);
+    ProcessEvents(20);
+  }
+};
+
+TEST_F(BrowsingWindow, BrowseEntryShowsTheBrowsingAndSubWindows) {
+  Browse();
+  EXPECT_FALSE(TitleForm1->Visible());
+  EXPECT_TRUE(MainForm1->Visible());
+  EXPECT_TRUE(SubForm1->Visible());
+  EXPECT_EQ(MainForm1->Shown, 1);
+  EXPECT_EQ(SubForm1->Left(), MainForm1->Left() + 238);
+  EXPECT_EQ(SubForm1->Top(), MainForm1->Top() + 463);
+  EXPECT_EQ(SubForm1->Width(), 540);
+  EXPECT_EQ(SubForm1->Height(), 75);
+  EXPECT_EQ(SubForm1->FormStyle(), fsStayOnTop);
+  EXPECT_EQ(SubForm1->BorderStyle(), bsNone);
+  // Centred on the desktop at its first showing.
+  const QRect desktop = MainForm1->Widget()->screen()->virtualGeometry();
+  EXPECT_EQ(MainForm1->Left(), desktop.x() + (desktop.width() - 792) / 2);
+  EXPECT_EQ(MainForm1->Top(), desktop.y() + (desktop.height() - 573) / 2);
+}
+
+TEST_F(BrowsingWindow, ReturnAndCloseBringTheTitleWindowBack) {
+  for (TShineSpeedButton* back : {MainForm1->SSButton21, MainForm1->SSButton9}) {
+    Browse();
+    Click(back);
+    EXPECT_TRUE(TitleForm1->Visible()) << back->Name();
+    EXPECT_FALSE(MainForm1->Visible()) << back->Name();
+    EXPECT_FALSE(SubForm1->Visible()) << back->Name();
+  }
+}
+
+TEST_F(BrowsingWindow, EveryBrowseEntryPlacesTheSubWindowAgain) {
+  Browse();
+  SubForm1->SetBounds(10, 10, 540, 75);
+  Click(MainForm1->SSButton21);
+  MainForm1->SetBounds(50, 60, MainForm1->Width(), MainForm1->Height());
+  Browse();
+  EXPECT_EQ(MainForm1->Left(), 50);
+  EXPECT_EQ(SubForm1->Left(), 50 + 238);
+  EXPECT_EQ(SubForm1->Top(), 60 + 463);
+}
+
+TEST_F(BrowsingWindow, MaximiseButtonSwitchesCaptionAndSliders) {
+  Browse();
+  Click(MainForm1->SSButton8);
+  EXPECT_EQ(MainForm1->WindowState(), wsMaximized);
+  EXPECT_EQ(MainForm1->SSButton8->Caption(), "◇");
+  EXPECT_FALSE(MainForm1->TrackBar1->Enabled());
+  EXPECT_FALSE(MainForm1->TrackBar2->Enabled());
+  EXPECT_EQ(MainForm1->SSButton8->Hint(), " 最大化");
+  Click(MainForm1->SSButton8);
+  EXPECT_EQ(MainForm1->WindowState(), wsNormal);
+  EXPECT_EQ(MainForm1->SSButton8->Caption(), "□");
+  EXPECT_TRUE(MainForm1->TrackBar1->Enabled());
+  EXPECT_TRUE(MainForm1->TrackBar2->Enabled());
+  EXPECT_EQ(MainForm1->Width(), 792);
+  EXPECT_EQ(MainForm1->Height(), 573);
+}
+
+TEST_F(BrowsingWindow, MinimisingLeavesTheSlidersAsTheyWere) {
+  Browse();
+  Click(MainForm1->SSButton8);
+  Click(MainForm1->SSButton7);
+  EXPECT_EQ(MainForm1->WindowState(), wsMinimized);
+  EXPECT_FALSE(MainForm1->TrackBar1->Enabled());
+  MainForm1->SetWindowState(wsNormal);
+  Click(MainForm1->SSButton7);
+  EXPECT_TRUE(MainForm1->TrackBar1->Enabled());
+}
+
+TEST_F(BrowsingWindow, LaterShowingsChangeNeitherSelectionNorShownFlag) {
+  Browse();
+  MainForm1->SelMediaType = 3;
+  MainForm1->SelFileName = "kept.avi";
+  Click(MainForm1->SSButton21);
+  Browse();
+  EXPECT_EQ(MainForm1->SelMediaType, 3);
+  EXPECT_EQ(MainForm1->SelFileName, "kept.avi");
+}
+
+TEST_F(BrowsingWindow, TitleStripDragsTheWindowAndTheBodyDoesNot) {
+  Browse();
+  const int left = MainForm1->Left(), top = MainForm1->Top();
+  Drag(MainForm1->GradBox2, QPoint(400, 12), QPoint(25, 15));
+  EXPECT_EQ(MainForm1->Left(), left + 25);
+  EXPECT_EQ(MainForm1->Top(), top + 15);
+  Drag(MainForm1->SLabel1, QPoint(20, 5), QPoint(-10, 5));
+  EXPECT_EQ(MainForm1->Left(), left + 15);
+  EXPECT_EQ(MainForm1->Top(), top + 20);
+  Drag(MainForm1->Panel0, QPoint(300, 300), QPoint(40, 40));
+  Drag(MainForm1->Panel1, QPoint(5, 5), QPoint(40, 40));
+  EXPECT_EQ(MainForm1->Left(), left + 15);
+  EXPECT_EQ(MainForm1->Top(), top + 20);
+}
+
+TEST_F(BrowsingWindow, FormDescriptionBuildsTheLeftPaneAndTitleStrip) {
+  TMainForm1& m = *MainForm1;
+  EXPECT_EQ(m.Width(), 792);
+  EXPECT_EQ(m.Height(), 573);
+  EXPECT_EQ(m.BorderStyle(), bsNone);
+  EXPECT_EQ(m.Panel0->Top(), 24);
+  EXPECT_EQ(m.Panel0->Height(), 549);
+  EXPECT_EQ(m.Panel5->Width(), 140);
+  EXPECT_EQ(m.Panel2->Width(), 132);
+  EXPECT_EQ(m.Panel2->Height(), 344);
+  EXPECT_EQ(m.ImagePanel1->Left(), 142);
+  EXPECT_EQ(m.ImagePanel1->Width(), 650);
+  EXPECT_EQ(m.Image1_1->Left(), 1);
+  EXPECT_EQ(m.Image1_1->Width(), 648);
+  EXPECT_EQ(m.Image1_1->Height(), 547);
+  EXPECT_TRUE(m.ImagePanel1->Visible());
+  for (TPanel* hidden : {m.ImagePanel2, m.ImagePanel3, m.ImagePanel4, m.ImagePanel5}) EXPECT_FALSE(hidden->Visible());
+  EXPECT_TRUE(m.SSButton1->Down());
+  EXPECT_FALSE(m.SSButton11->Enabled());
+  EXPECT_FALSE(m.SSButton12->Enabled());
+  EXPECT_TRUE(m.SSButton13->Enabled());
+  EXPECT_EQ(m.Panel1->Left(), 512);
+  EXPECT_EQ(m.Panel6->Left(), 774);
+  EXPECT_EQ(m.SLabel1->Caption(), "ORVANTA Ver.2.2");
+  EXPECT_EQ(m.TrackBar1->Position(), 600);
+  EXPECT_EQ(m.TrackBar2->Position(), 800);
+  EXPECT_EQ(m.AllMediaPanels().size(), 31u);
+  // Right-anchored holders keep their distance to the right edge.
+  m.SetBounds(m.Left(), m.Top(), 900, 573);
+  EXPECT_EQ(m.Panel1->Left(), 512 + 108);
+  EXPECT_EQ(m.Panel6->Left(), 774 + 108);
+  EXPECT_EQ(m.Panel7->Left(), 4);
+}
+
+TEST_F(BrowsingWindow, PictureShowsTheGradientStripAndPane) {
+  Browse();
+  const QImage shot = testing_support::SaveScreenshot(MainForm1->Widget(), "browsing_window");
+  ASSERT_EQ(shot.size(), QSize(792, 573));
+  // The strip runs from dark blue at the top to silver at the bottom, inside a navy outline.
+  EXPECT_EQ(shot.pixelColor(200, 0), QColor(0, 0, 0x80));
+  const QColor nearTop = shot.pixelColor(200, 2), nearBottom = shot.pixelColor(200, 21);
+  EXPECT_LT(nearTop.red(), nearBottom.red());
+  EXPECT_GT(nearTop.blue(), 0x30);
+  // The left pane runs from silver on the left to dark blue on the right.
+  const QColor paneLeft = shot.pixelColor(2, 560), paneRight = shot.pixelColor(137, 560);
+  EXPECT_GT(paneLeft.red(), paneRight.red());
+}
+
+}  // namespace

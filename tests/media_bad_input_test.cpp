@@ -1,0 +1,285 @@
+// Bad input to the play control: each case throws a clear error or shows
+// what it can; none crashes, hangs (the FIFO) or allocates without bound
+// (headers that claim 100000 x 100000 pixels). After a failed load the
+// panel keeps what it showed.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QFile>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <vector>
+
+#include "platform/media/MediaProbe.h"
+#include "platform/media/MultimediaPlay.h"
+#include "platform/media/PanelView.h"
+#include "platform/vcl/Exception.h"
+#include "tests/media_test_support.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+const char* const kExtensions[] = {".bmp", ".tif", ".tiff", ".jpg", ".jpeg", ".jpe", ".pcx", ".png",
+                                   ".avi", ".mpg", ".mpeg", ".wav", ".wave", ".mid", ".midi"};
+
+const char* const kGoodFixtures[] = {
+    "image_bmp_8bit.bmp",     "image_bmp_rle8.bmp",     "image_bmp_rle4.bmp",    "image_tiff_lzw.tif",
+    "image_tiff_deflate.tif", "image_jpeg_baseline.jpg", "image_jpeg_progressive.jpg", "image_pcx_24bit.pcx",
+    "image_png_alpha.png",    "movie_mjpeg_pcm.avi",    "movie_mpeg1.mpg",       "movie_mpeg2_ps.mpg",
+    "sound_s16.wav",          "sound_u8.wav",           "sound_type1.mid",
+};
+
+Bytes ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteAll(const fs::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void PutBe32(Bytes& b, std::uint32_t v) {
+  for (int shift : {24, 16, 8, 0}) b.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+void PutLe32(Bytes& b, std::uint32_t v) {
+  for (int shift : {0, 8, 16, 24}) b.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+void PutLe16(Bytes& b, std::uint32_t v) {
+  b.push_back(static_cast<std::uint8_t>(v));
+  b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// Headers that claim 100000 x 100000 pixels, followed by a little data.
+Bytes HugePng() {
+  Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  PutBe32(b, 13);
+  const std::size_t chunk = b.size();
+  for (char c : std::string("IHDR")) b.push_back(static_cast<std::uint8_t>(c));
+  PutBe32(b, 100000);
+  PutBe32(b, 100000);
+  b.insert(b.end(), {8, 2, 0, 0, 0});
+  PutBe32(b, Crc32(b.data() + chunk, b.size() - chunk));
+  b.resize(b.size() + 256, 0);
+  return b;
+}
+
+Bytes HugeBmp() {
+  Bytes b = {'B', 'M'};
+  PutLe32(b, 0);  // file size (unchecked)
+  PutLe32(b, 0);
+  PutLe32(b, 54);
+  PutLe32(b, 40);
+  PutLe32(b, 100000);
+  PutLe32(b, 100000);
+  PutLe16(b, 1);
+  PutLe16(b, 24);
+  for (int i = 0; i < 6; ++i) PutLe32(b, 0);
+  b.resize(b.size() + 4096, 0x80);
+  return b;
+}
+
+Bytes HugePcx() {
+  Bytes b = {0x0A, 5, 1, 8};
+  PutLe16(b, 0);
+  PutLe16(b, 0);
+  PutLe16(b, 59999);
+  PutLe16(b, 59999);
+  b.resize(65, 0);
+  b.push_back(3);   // planes
+  PutLe16(b, 60000);  // bytes a line
+  b.resize(128, 0);
+  b.resize(b.size() + 4096, 0xC1);
+  return b;
+}
+
+Bytes HugeTiff() {
+  Bytes b = {'I', 'I', 42, 0};
+  PutLe32(b, 8);
+  PutLe16(b, 2);
+  for (std::uint32_t tag : {256u, 257u}) {
+    PutLe16(b, tag);
+    PutLe16(b, 4);  // LONG
+    PutLe32(b, 1);
+    PutLe32(b, 100000);
+  }
+  PutLe32(b, 0);
+  b.resize(b.size() + 1024, 0);
+  return b;
+}
+
+// The JPEG fixture with its frame header set to 65000 x 65000.
+Bytes HugeJpeg() {
+  Bytes b = ReadAll(media_test::MediaDir() / "image_jpeg_baseline.jpg");
+  for (std::size_t i = 2; i + 9 < b.size(); ++i) {
+    if (b[i] == 0xFF && (b[i + 1] == 0xC0 || b[i + 1] == 0xC2)) {
+      b[i + 5] = 0xFD; b[i + 6] = 0xE8;  // height 65000
+      b[i + 7] = 0xFD; b[i + 8] = 0xE8;  // width 65000
+      break;
+    }
+  }
+  return b;
+}
+
+long PeakRssMb() {
+  struct rusage usage {};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+class MediaBadInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    media_test::App();
+    panel_ = std::make_unique<TGKitMultimediaPlay>(nullptr);
+    panel_->SetEffect(cwmEffectNone);
+    panel_->SetAutoPlay(false);
+    panel_->SetBounds(0, 0, 80, 60);
+    panel_->Widget()->resize(80, 60);
+    panel_->Widget()->show();
+    // What the panel shows before every bad load.
+    good_ = media_test::Fixture("image_bmp_24bit.bmp");
+    panel_->SetFileName(good_);
+  }
+
+  QString Path(const std::string& name) const { return QString::fromStdString(folder_.File(name)); }
+
+  // A load that must fail: a clear message naming the file, the panel unchanged.
+  void ExpectRefused(const QString& path, const std::string& why) {
+    SCOPED_TRACE(path.toStdString());
+    try {
+      panel_->SetFileName(path);
+      ADD_FAILURE() << "loaded";
+    } catch (const Exception& e) {
+      EXPECT_NE(e.Message().find(path.toStdString()), std::string::npos) << e.Message();
+      if (!why.empty()) EXPECT_NE(e.Message().find(why), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(panel_->FileName(), good_);
+    EXPECT_EQ(panel_->MediaType(), 1);
+    EXPECT_TRUE(media_test::Near(panel_->Widget()->grab().toImage().pixel(15, 15), Qt::red, 4));
+  }
+
+  // A load that may show what it can or fail with an Exception; anything
+  // else (a crash, another exception) fails the test.
+  void ExpectHandled(const QString& path) {
+    SCOPED_TRACE(path.toStdString());
+    try {
+      panel_->SetFileName(path);
+      EXPECT_GE(panel_->MediaType(), 1);
+      EXPECT_EQ(panel_->FileName(), path);
+      panel_->Widget()->grab();
+      media_test::Pump(0.05);
+      panel_->SetFileName(good_);
+    } catch (const Exception& e) {
+      EXPECT_FALSE(e.Message().empty());
+      EXPECT_EQ(panel_->FileName(), good_);
+    }
+  }
+
+  fixtures::ScratchFolder folder_{"media_bad_input_test"};
+  std::unique_ptr<TGKitMultimediaPlay> panel_;
+  QString good_;
+};
+
+TEST_F(MediaBadInputTest, AnEmptyFileUnderEveryExtensionIsRefused) {
+  for (const char* ext : kExtensions) {
+    const std::string name = std::string("empty") + ext;
+    WriteAll(folder_.Path() / name, {});
+    ExpectRefused(Path(name), "empty");
+  }
+}
+
+TEST_F(MediaBadInputTest, ATextFileNamedAsAPictureIsRefused) {
+  std::ofstream(folder_.Path() / "x.jpg") << "This is not a picture, only a few words of text.\n";
+  ExpectRefused(Path("x.jpg"), "not an image, movie or sound");
+}
+
+TEST_F(MediaBadInputTest, FoldersFifosAndDevicesAreRefusedAtOnce) {
+  fs::create_directory(folder_.Path() / "a.bmp");
+  ExpectRefused(Path("a.bmp"), "folder");
+  ASSERT_EQ(::mkfifo(folder_.File("pipe.wav").c_str(), 0600), 0);
+  ExpectRefused(Path("pipe.wav"), "FIFO");  // a blocking open would hang here
+  ExpectRefused("/dev/zero", "device");
+  ExpectRefused(Path("missing.png"), "No such file");
+}
+
+TEST_F(MediaBadInputTest, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
+  const long before = PeakRssMb();
+  struct Huge {
+    const char* name;
+    Bytes bytes;
+  };
+  const Huge cases[] = {{"huge.png", HugePng()}, {"huge.bmp", HugeBmp()}, {"huge.pcx", HugePcx()},
+                        {"huge.tif", HugeTiff()}, {"huge.jpg", HugeJpeg()}};
+  for (const Huge& c : cases) {
+    WriteAll(folder_.Path() / c.name, c.bytes);
+    ExpectRefused(Path(c.name), "more than this program decodes");
+  }
+  EXPECT_LT(PeakRssMb() - before, 256);
+}
+
+TEST_F(MediaBadInputTest, TruncatedFilesFailCleanlyOrShowWhatTheyHold) {
+  const long before = PeakRssMb();
+  for (const char* fixture : kGoodFixtures) {
+    const Bytes whole = ReadAll(media_test::MediaDir() / fixture);
+    for (double keep : {0.5, 0.1}) {
+      const std::string name = "cut_" + std::to_string(static_cast<int>(keep * 100)) + "_" + fixture;
+      WriteAll(folder_.Path() / name, Bytes(whole.begin(), whole.begin() + static_cast<long>(whole.size() * keep)));
+      ExpectHandled(Path(name));
+    }
+  }
+  EXPECT_LT(PeakRssMb() - before, 256);
+}
+
+TEST_F(MediaBadInputTest, RandomBytesUnderEveryExtensionFailCleanly) {
+  std::mt19937 random(20240611);
+  for (const char* ext : kExtensions) {
+    for (std::size_t size : {7u, 4096u}) {
+      Bytes bytes(size);
+      for (auto& b : bytes) b = static_cast<std::uint8_t>(random());
+      const std::string name = "random" + std::to_string(size) + ext;
+      WriteAll(folder_.Path() / name, bytes);
+      ExpectHandled(Path(name));
+    }
+  }
+  // Random bytes behind a real signature get to the decoders themselves.
+  for (const Bytes& signature : {Bytes{'B', 'M'}, Bytes{0xFF, 0xD8, 0xFF, 0xE0}, Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'},
+                                 Bytes{'I', 'I', 42, 0}, Bytes{0x0A, 5, 1, 8}, Bytes{'R', 'I', 'F', 'F'}}) {
+    Bytes bytes = signature;
+    for (int i = 0; i < 2048; ++i) bytes.push_back(static_cast<std::uint8_t>(random()));
+    WriteAll(folder_.Path() / "signed.bin", bytes);
+    ExpectHandled(Path("signed.bin"));
+  }
+}
+
+TEST_F(MediaBadInputTest, AMovieDeletedWhileItPlaysKeepsThePanelAlive) {
+  fs::copy_file(media_test::MediaDir() / "movie_mpeg1.mpg", folder_.Path() / "doomed.mpg");
+  panel_->SetAutoPlay(true);
+  panel_->SetFileName(Path("doomed.mpg"));
+  EXPECT_EQ(panel_->MediaType(), 3);
+  media_test::Pump(0.2);
+  fs::remove(folder_.Path() / "doomed.mpg");
+  media_test::Pump(0.5);
+  panel_->Widget()->grab();
+  EXPECT_EQ(panel_->MediaType(), 3);
+  panel_->SetFileName("");
+  EXPECT_EQ(panel_->MediaType(), 0);
+}
+
+}  // namespace

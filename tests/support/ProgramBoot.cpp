@@ -1,0 +1,114 @@
+#include "tests/support/ProgramBoot.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/EntryPoint.h"
+#include "app/FullWindow1.h"
+#include "app/InfoWindow1.h"
+#include "app/MainWindow1.h"
+#include "app/SubWindow1.h"
+#include "app/TitleWindow1.h"
+#include "platform/audio/PlaybackLog.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Form.h"
+#include "platform/win/ProgramFolder.h"
+#include "platform/win/Shell.h"
+
+namespace fs = std::filesystem;
+
+namespace testing_support {
+
+void EnsureQtApplication() {
+  static QApplication* app = [] {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    static int argc = 1;
+    static char arg0[] = "orvanta_tests";
+    static char* argv[] = {arg0, nullptr};
+    return new QApplication(argc, argv);
+  }();
+  (void)app;
+}
+
+QImage SaveScreenshot(QWidget* widget, const std::string& name) {
+  const QImage image = widget->grab().toImage();
+  QDir().mkpath(ORVANTA_TEST_OUTPUT_DIR);
+  image.save(QString(ORVANTA_TEST_OUTPUT_DIR) + "/" + QString::fromStdString(name) + ".png");
+  return image;
+}
+
+void ProgramTest::SetUp() {
+  EnsureQtApplication();
+  savedCwd_ = fs::current_path().string();
+  char pattern[] = "/tmp/orvanta-program-XXXXXX";
+  programDir_ = std::string(mkdtemp(pattern)) + "/";
+  for (const auto& entry : fs::directory_iterator(ORVANTA_PROGRAM_DIR)) {
+    if (entry.is_regular_file() && entry.path().filename() != "orvanta")
+      fs::copy_file(entry.path(), programDir_ + entry.path().filename().string());
+  }
+  win::SetExecutablePathForTesting(programDir_ + "orvanta");
+  win::SetShellLaunchEnabled(false);
+  win::ClearShellLog();
+  audio::PlaybackLog::Instance().Clear();
+  errors_.clear();
+}
+
+void ProgramTest::TearDown() {
+  delete Application;
+  Application = nullptr;
+  TitleForm1 = nullptr;
+  MainForm1 = nullptr;
+  SubForm1 = nullptr;
+  FullForm1 = nullptr;
+  InfoForm1 = nullptr;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  win::SetExecutablePathForTesting("");
+  std::error_code ec;
+  fs::current_path(savedCwd_, ec);
+  fs::remove_all(programDir_, ec);
+}
+
+void ProgramTest::WriteSettings(const std::string& text) {
+  std::ofstream(programDir_ + "Orvanta.ini", std::ios::binary) << text;
+}
+
+std::string ProgramTest::ReadSettings() const {
+  std::ifstream in(programDir_ + "Orvanta.ini", std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void ProgramTest::RemoveProgramFile(const std::string& name) { fs::remove(programDir_ + name); }
+
+void ProgramTest::Boot() {
+  Application = new TApplication;
+  Application->OnException = [this](TObject*, const Exception& e) { errors_.push_back(e.Message()); };
+  CreateApplicationWindows();
+}
+
+void ProgramTest::ShowMainForm() {
+  Application->MainForm()->Show();
+  ProcessEvents(50);
+}
+
+void ProgramTest::ProcessEvents(int milliseconds) {
+  QElapsedTimer t;
+  t.start();
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  } while (t.elapsed() < milliseconds);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,49 @@
+// Boots the program in a test as its entry point does, in a temporary
+// program folder that holds the shipped resources, and takes it down again.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace testing_support {
+
+// The Qt application of the test process (offscreen unless the environment says otherwise).
+void EnsureQtApplication();
+
+// Saves a picture of a widget's window as a PNG under the tests' output folder
+// and returns the picture.
+QImage SaveScreenshot(QWidget* widget, const std::string& name);
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The temporary program folder, with a trailing "/".
+  const std::string& ProgramDir() const { return programDir_; }
+  // Writes Orvanta.ini into the program folder before Boot.
+  void WriteSettings(const std::string& text);
+  std::string ReadSettings() const;
+  // Removes a shipped file from the program folder.
+  void RemoveProgramFile(const std::string& name);
+  // Creates the windows as the entry point does (without the message loop).
+  void Boot();
+  // Shows the main form as the message loop would, and lets Qt settle.
+  void ShowMainForm();
+  void ProcessEvents(int milliseconds = 0);
+
+  // The messages the standard exception box would have shown.
+  std::vector<std::string> errors_;
+
+ private:
+  std::string programDir_;
+  std::string savedCwd_;
+};
+
+}  // namespace testing_support

@@ -16,17 +16,19 @@ constexpr TColor kOrange = 0x0080FF;
 TLabel* AddressLabel(TComponent* owner, TPanel* panel, const std::string& name, int l, int t, int w,
                      const std::string& caption) {
   auto* label = Create<TLabel>(owner, panel, name, l, t, w, 11);
-  label->SetAutoSize(false);
   label->SetTransparent(true);
   label->Font().SetColor(kOrange);
   label->Font().SetSize(11);
   label->SetCaption(caption);
+  label->SetAutoSize(true);
   return label;
 }
 
-TSpeedButton* LinkButton(TComponent* owner, TPanel* panel, const std::string& name, int l, int t, int w,
+// A flat button lying over its label, 5 pixels further left and 9 wider,
+// so that a click just beside the text still reaches it.
+TSpeedButton* LinkButton(TComponent* owner, TPanel* panel, const std::string& name, const TLabel* label,
                          const std::string& hint) {
-  auto* b = Create<TSpeedButton>(owner, panel, name, l, t, w, 11);
+  auto* b = Create<TSpeedButton>(owner, panel, name, label->Left() - 5, label->Top(), label->Width() + 9, 11);
   b->SetFlat(true);
   b->SetCaption("");
   b->SetCursor(crHandPoint);
@@ -59,8 +61,8 @@ void TInfoForm1::CreateComponents() {
   // Each flat button lies over its label, a little wider, and takes its clicks.
   Label3 = AddressLabel(this, Panel1, "Label3", 70, 69, 111, std::string("mail : ") + kSupportMail);
   Label2 = AddressLabel(this, Panel1, "Label2", 81, 86, 87, std::string("url : ") + kWebHost);
-  SpeedButton3 = LinkButton(this, Panel1, "SpeedButton3", 65, 69, 120, " ZANTORILにメールを送信");
-  SpeedButton1 = LinkButton(this, Panel1, "SpeedButton1", 76, 86, 96, " ZANTORILのサイトにアクセス");
+  SpeedButton3 = LinkButton(this, Panel1, "SpeedButton3", Label3, " ZANTORILにメールを送信");
+  SpeedButton1 = LinkButton(this, Panel1, "SpeedButton1", Label2, " ZANTORILのサイトにアクセス");
 
   SpeedButton2 = Create<TSpeedButton>(this, Panel1, "SpeedButton2", 85, 104, 77, 16);
   SpeedButton2->SetCaption("CLOSE (&X)");

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "platform/vcl/Bevel.h"
@@ -79,6 +80,8 @@ struct BevelCase {
   int inset;  // on every side
 };
 
+void PrintTo(const BevelCase& c, std::ostream* os) { *os << c.name; }
+
 class PanelInsetTest : public StandardControlsTest, public ::testing::WithParamInterface<BevelCase> {};
 
 TEST_P(PanelInsetTest, AlignedChildSharesTheAreaInsideBevelsAndBorder) {
@@ -123,6 +126,8 @@ struct BevelPixels {
   TPanelBevel bevel;
   TColor topLeft, bottomRight;
 };
+
+void PrintTo(const BevelPixels& c, std::ostream* os) { *os << c.name; }
 
 class PanelBevelPixelsTest : public StandardControlsTest, public ::testing::WithParamInterface<BevelPixels> {};
 
@@ -212,6 +217,8 @@ struct AnchorCase {
   TAnchors anchors;
   TRect after;  // the child's bounds once the parent grew from 200 x 100 to 260 x 140
 };
+
+void PrintTo(const AnchorCase& c, std::ostream* os) { *os << c.name; }
 
 class AnchorTest : public StandardControlsTest, public ::testing::WithParamInterface<AnchorCase> {};
 

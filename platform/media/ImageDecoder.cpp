@@ -128,7 +128,7 @@ QImage ToImage(const AVFrame* frame, QSize size, const std::string& fileLabel) {
   const bool downscale = size.width() < frame->width || size.height() < frame->height;
   std::unique_ptr<SwsContext, SwsFree> sws(sws_getContext(frame->width, frame->height, plain, size.width(),
                                                           size.height(), AV_PIX_FMT_BGRA,
-                                                          downscale ? SWS_AREA : SWS_POINT, nullptr, nullptr, nullptr));
+                                                          downscale ? SWS_BILINEAR : SWS_POINT, nullptr, nullptr, nullptr));
   if (!sws) Fail(fileLabel, "its pixel format cannot be converted");
   if (fullRange) {
     int* inv = nullptr; int* table = nullptr; int srcRange = 0, dstRange = 0, brightness = 0, contrast = 0, saturation = 0;

@@ -5,6 +5,8 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -63,8 +65,14 @@ MoviePlayback::MoviePlayback(const std::string& path, QSize frameBound, std::fun
   clock_ = MovieClock(channel_);
   clock_.Reset(0);
   DecodeFirstFrame();
-  demuxThread_ = std::thread([this] { DemuxLoop(); });
-  presentThread_ = std::thread([this] { PresentLoop(); });
+  demuxThread_ = std::thread([this] {
+    pthread_setname_np(pthread_self(), "movie-demuxer");
+    DemuxLoop();
+  });
+  presentThread_ = std::thread([this] {
+    pthread_setname_np(pthread_self(), "movie-presenter");
+    PresentLoop();
+  });
 }
 
 MoviePlayback::~MoviePlayback() {

@@ -115,12 +115,6 @@ int TFileListBox::ItemIndex() const { return List()->currentRow(); }
 
 void TFileListBox::SetItemIndex(int index) { List()->setCurrentRow(index); }
 
-std::string TFileListBox::FileName() const {
-  const int index = ItemIndex();
-  if (index < 0 || index >= items_.Count()) return {};
-  return vcl::folders::JoinPath(directory_, items_[index]);
-}
-
 // ------------------------------------------------------- TDirectoryListBox
 
 TDirectoryListBox::TDirectoryListBox(TComponent* owner) : TWinControl(owner, new QListWidget) {

@@ -57,8 +57,6 @@ class TFileListBox : public TWinControl {
 
   int ItemIndex() const;
   void SetItemIndex(int index);
-  // The selected name with its folder; empty when none is selected.
-  std::string FileName() const;
 
   bool PassInputToWidget() const override { return true; }
 

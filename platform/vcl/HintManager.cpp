@@ -60,9 +60,9 @@ bool HintManager::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HintManager::ControlEntered(TControl* control) {
+  if (!under_.insert(control).second) return;
   const bool quick = justClosed_ || window_->Showing();
   justClosed_ = false;
-  if (control == control_ && (showTimer_.isActive() || window_->Showing())) return;
   CancelHint();
   if (!Application || !Application->ShowHint || !control->EffectiveShowHint()) return;
   control_ = control;
@@ -70,6 +70,7 @@ void HintManager::ControlEntered(TControl* control) {
 }
 
 void HintManager::ControlLeft(TControl* control) {
+  under_.erase(control);
   if (control != control_) return;
   const bool wasShowing = window_->Showing();
   CancelHint();
@@ -85,6 +86,7 @@ void HintManager::ControlPressed(TControl* control) {
 }
 
 void HintManager::ControlDestroyed(TControl* control) {
+  under_.erase(control);
   if (control == control_) CancelHint();
 }
 

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <memory>
+#include <set>
 
 #include "platform/vcl/HintWindow.h"
 
@@ -47,6 +48,10 @@ class HintManager : public QObject {
 
   std::unique_ptr<THintWindow> window_;
   TControl* control_ = nullptr;
+  // The controls the mouse is in (entered and not yet left). The window
+  // system repeats the enter events of the whole chain when a window above
+  // comes or goes; those repeats are not new arrivals.
+  std::set<TControl*> under_;
   // A hint has just closed because the mouse left its control: the next
   // control entered in the same turn of the event loop waits the short pause.
   bool justClosed_ = false;

@@ -29,13 +29,9 @@ void TShadowLabel::Paint() {
   QPainter* p = Canvas().Painter();
   if (!p) return;
   PaintBackground(*p);
-  // The caption and its shadow share the label, the shadow taking the
-  // offset's room on the far side.
-  const int offset = shadowOffset_;
-  const int room = std::abs(offset);
-  QRect box(0, 0, Width() - room, Height() - room);
-  if (offset < 0) box.translate(room, room);
-  PaintText(*p, box.translated(offset, offset), ToQColor(shadowColor_));
+  // The caption keeps the label's whole area, the shadow lies offset from it.
+  const QRect box(0, 0, Width(), Height());
+  PaintText(*p, box.translated(shadowOffset_, shadowOffset_), ToQColor(shadowColor_));
   const QColor color = Enabled() ? ToQColor(Font().Color()) : ToQColor(clGrayText);
   PaintText(*p, box, color);
 }

@@ -1,0 +1,147 @@
+// Processor time of playing a 640 x 480 MPEG-1 movie with sound in real
+// time through TimedPlayback at its own size, against the processor time of
+// `ffmpeg -i movie -f null -` decoding the same file, measured side by side
+// in one run. The movie is made by the ffmpeg program in a temporary folder.
+// Reported counters: cpu_ratio (playback / ffmpeg; the target is at most
+// 1.3), the two processor times, the frames shown against the frames the
+// movie holds, and the wall time against the movie's length.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/media/TimedPlayback.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kMovieSeconds = 10.0;
+constexpr int kFramesPerSecond = 25;
+
+double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
+
+double ProcessorSeconds(const rusage& usage) { return Seconds(usage.ru_utime) + Seconds(usage.ru_stime); }
+
+// Runs a program to its end; returns the processor time it used, negative when it failed.
+double RunChild(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1.0;
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
+  return ProcessorSeconds(usage);
+}
+
+struct Folder {
+  Folder() {
+    std::string pattern = (fs::temp_directory_path() / "mpeg-bench.XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path = pattern;
+  }
+  ~Folder() {
+    std::error_code ec;
+    if (!path.empty()) fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
+bool MakeMovie(const std::string& movie) {
+  const std::string seconds = std::to_string(kMovieSeconds);
+  return RunChild({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                   "testsrc2=size=640x480:rate=" + std::to_string(kFramesPerSecond) + ":duration=" + seconds,
+                   "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=" + seconds, "-c:v",
+                   "mpeg1video", "-b:v", "2500k", "-c:a", "mp2", "-b:a", "192k", "-ac", "2", "-f", "mpeg",
+                   movie}) >= 0;
+}
+
+struct PlaybackRun {
+  double processorSeconds = 0;
+  double wallSeconds = 0;
+  int framesShown = 0;
+  bool finished = false;
+};
+
+PlaybackRun PlayThrough(const std::string& movie) {
+  PlaybackRun run;
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
+  const auto start = std::chrono::steady_clock::now();
+  {
+    auto playback = media::TimedPlayback::Open(QString::fromStdString(movie), media::MediaKind::Movie, QSize(640, 480));
+    QEventLoop loop;
+    QObject::connect(playback.get(), &media::TimedPlayback::FrameReady, [&] {
+      // The picture a panel would paint.
+      benchmark::DoNotOptimize(playback->CurrentFrame().constBits());
+      ++run.framesShown;
+    });
+    QObject::connect(playback.get(), &media::TimedPlayback::Finished, [&] {
+      run.finished = true;
+      loop.quit();
+    });
+    QTimer::singleShot(static_cast<int>((kMovieSeconds + 10) * 1000), &loop, &QEventLoop::quit);
+    playback->Play();
+    loop.exec();
+  }
+  run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  getrusage(RUSAGE_SELF, &after);
+  run.processorSeconds = ProcessorSeconds(after) - ProcessorSeconds(before);
+  return run;
+}
+
+void BM_MpegPlaybackAgainstFfmpeg(benchmark::State& state) {
+  Folder folder;
+  const std::string movie = (folder.path / "movie.mpg").string();
+  if (folder.path.empty() || !MakeMovie(movie)) {
+    state.SkipWithError("the ffmpeg program could not make the test movie");
+    return;
+  }
+  for (auto _ : state) {
+    const double ffmpegSeconds =
+        RunChild({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-i", movie, "-f", "null", "-"});
+    if (ffmpegSeconds <= 0) {
+      state.SkipWithError("ffmpeg -f null failed");
+      return;
+    }
+    const PlaybackRun run = PlayThrough(movie);
+    state.SetIterationTime(run.wallSeconds);
+    state.counters["cpu_ratio"] = run.processorSeconds / ffmpegSeconds;
+    state.counters["playback_cpu_s"] = run.processorSeconds;
+    state.counters["ffmpeg_cpu_s"] = ffmpegSeconds;
+    state.counters["frames_shown"] = run.framesShown;
+    state.counters["frames_expected"] = kMovieSeconds * kFramesPerSecond;
+    state.counters["wall_s"] = run.wallSeconds;
+    state.counters["movie_s"] = kMovieSeconds;
+    state.counters["finished"] = run.finished ? 1 : 0;
+    std::printf("playback %.3f s of processor time, ffmpeg -f null %.3f s: ratio %.2f (target <= 1.3); "
+                "%d of %d frames shown in %.2f s for a %.1f s movie%s\n",
+                run.processorSeconds, ffmpegSeconds, run.processorSeconds / ffmpegSeconds, run.framesShown,
+                static_cast<int>(kMovieSeconds * kFramesPerSecond), run.wallSeconds, kMovieSeconds,
+                run.finished ? "" : " (did not finish)");
+  }
+}
+BENCHMARK(BM_MpegPlaybackAgainstFfmpeg)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -27,14 +27,6 @@ namespace {
 constexpr TColor kDarkBlue = 4718592;   // blue 72
 constexpr TColor kSplitterBlue = 5570560;  // blue 85
 
-TPanel* BlackPanel(TComponent* owner, TWinControl* parent, const std::string& name, int l, int t, int w, int h) {
-  auto* p = Create<TPanel>(owner, parent, name, l, t, w, h);
-  p->SetColor(clBlack);
-  p->SetBevelOuter(bvNone);
-  p->SetCaption("");
-  return p;
-}
-
 TShineSpeedButton* Button(TComponent* owner, TWinControl* parent, const std::string& name, int l, int t, int w, int h,
                           const std::string& caption, const std::string& hint) {
   auto* b = Create<TShineSpeedButton>(owner, parent, name, l, t, w, h);

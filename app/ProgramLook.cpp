@@ -2,6 +2,8 @@
 
 #include "platform/vcl/AppHint.h"
 #include "platform/vcl/Font.h"
+#include "platform/vcl/FormDescription.h"
+#include "platform/vcl/Panel.h"
 #include "platform/vcl/ShineSpeedButton.h"
 
 void ApplyProgramFont(TFont& font) {
@@ -52,4 +54,13 @@ void ApplyProgramHintStyle(TAppHint& hint) {
   hint.Font.SetColor(clWhite);
   hint.SetShadowVisible(true);
   hint.SetShadowColor(5197647);
+}
+
+TPanel* BlackPanel(TComponent* owner, TWinControl* parent, const std::string& name, int left, int top, int width,
+                   int height) {
+  auto* p = vcl::Create<TPanel>(owner, parent, name, left, top, width, height);
+  p->SetColor(clBlack);
+  p->SetBevelOuter(bvNone);
+  p->SetCaption("");
+  return p;
 }

@@ -2,6 +2,11 @@
 // buttons' colours and fonts, and the hint style.
 #pragma once
 
+#include <string>
+
+class TComponent;
+class TWinControl;
+class TPanel;
 class TFont;
 class TShineSpeedButton;
 class TAppHint;
@@ -11,5 +16,8 @@ void ApplyProgramFont(TFont& font);
 // Hand cursor, hint shown, ClickDownHook, the gradient faces, the white
 // 12-pixel font, the bold active font and the caption's highlight and shadow.
 void ApplyShineLook(TShineSpeedButton& button);
+// A black panel without bevel or caption: the holders of the program's forms.
+TPanel* BlackPanel(TComponent* owner, TWinControl* parent, const std::string& name, int left, int top, int width,
+                   int height);
 // Rounded black-and-blue hints in white 11-pixel type with a grey shadow.
 void ApplyProgramHintStyle(TAppHint& hint);

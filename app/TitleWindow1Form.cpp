@@ -13,14 +13,6 @@ using vcl::Create;
 
 namespace {
 
-TPanel* BlackPanel(TComponent* owner, TWinControl* parent, const std::string& name, int l, int t, int w, int h) {
-  auto* p = Create<TPanel>(owner, parent, name, l, t, w, h);
-  p->SetColor(clBlack);
-  p->SetBevelOuter(bvNone);
-  p->SetCaption("");
-  return p;
-}
-
 TSpeedButton* Entry(TComponent* owner, TPanel* menu, const std::string& name, int top, const std::string& caption,
                     int trailingBlanks, const std::string& hint) {
   auto* b = Create<TSpeedButton>(owner, menu, name, 0, top, 210, 18);

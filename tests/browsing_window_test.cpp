@@ -19,11 +19,8 @@
 
 namespace {
 
+using testing_support::Click;
 using testing_support::ProgramTest;
-
-void Click(TControl* control) {
-  QTest::mouseClick(control->Widget(), Qt::LeftButton, {}, control->Widget()->rect().center());
-}
 
 void Drag(TControl* control, QPoint from, QPoint delta) {
   QWidget* w = control->Widget();

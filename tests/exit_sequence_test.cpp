@@ -3,7 +3,11 @@
 // the failure when the settings file cannot be written.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
@@ -19,11 +23,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using testing_support::Click;
 using testing_support::ProgramTest;
-
-void Click(TControl* control) {
-  QTest::mouseClick(control->Widget(), Qt::LeftButton, {}, control->Widget()->rect().center());
-}
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
@@ -89,6 +90,37 @@ TEST_F(ProgramTest, ExitFailureKeepsTheKeysWrittenBeforeIt) {
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_EQ(errors_[0], ProgramDir() + "Orvanta.ini に書き込めません");
   EXPECT_EQ(ReadSettings(), "[SET0]\nEFFECTS=-1\nSTRETCH=1\n");
+  EXPECT_TRUE(TitleForm1->Visible());
+  EXPECT_FALSE(Application->Terminated());
+}
+
+}  // namespace
+
+namespace {
+
+// Without OnException the failure shows the class library's standard box.
+TEST_F(ProgramTest, ExitFailureShowsTheStandardExceptionBox) {
+  Boot();
+  Application->OnException = nullptr;
+  ShowMainForm();
+  std::filesystem::create_directory(ProgramDir() + "Orvanta.ini");
+  QString title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QList<QAbstractButton*> buttons;
+  QTimer::singleShot(200, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
+    text = box->text();
+    icon = box->icon();
+    buttons = box->buttons();
+    box->button(QMessageBox::Ok)->click();
+  });
+  Click(TitleForm1->SpeedButton5);
+  EXPECT_EQ(title, "Orvanta");
+  EXPECT_EQ(text.toStdString(), ProgramDir() + "Orvanta.ini に書き込めません");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_EQ(buttons.size(), 1);
   EXPECT_TRUE(TitleForm1->Visible());
   EXPECT_FALSE(Application->Terminated());
 }

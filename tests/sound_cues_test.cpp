@@ -22,11 +22,8 @@ namespace {
 
 using audio::CueKind;
 using audio::CueOutcome;
+using testing_support::Click;
 using testing_support::ProgramTest;
-
-void Click(TControl* control) {
-  QTest::mouseClick(control->Widget(), Qt::LeftButton, {}, control->Widget()->rect().center());
-}
 
 // What one click left in the playback log: the effect's file and flags, and the voice's file.
 struct Heard {

@@ -19,11 +19,8 @@
 
 namespace {
 
+using testing_support::Click;
 using testing_support::ProgramTest;
-
-void Click(TControl* control) {
-  QTest::mouseClick(control->Widget(), Qt::LeftButton, {}, control->Widget()->rect().center());
-}
 
 TSpeedButton* Entries(int i) {
   TSpeedButton* entries[] = {TitleForm1->SpeedButton1, TitleForm1->SpeedButton3, TitleForm1->SpeedButton4,

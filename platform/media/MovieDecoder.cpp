@@ -170,7 +170,7 @@ bool MovieDemuxer::Seek(double seconds) {
 // ---------------------------------------------------------------------------
 
 VideoDecoder::VideoDecoder(AVStream* stream, double startSeconds)
-    : codec_(OpenCodec(stream, getenv("M2T") ? atoi(getenv("M2T")) : 0)), timeBase_(av_q2d(stream->time_base)), startSeconds_(startSeconds) {
+    : codec_(OpenCodec(stream, 0)), timeBase_(av_q2d(stream->time_base)), startSeconds_(startSeconds) {
   AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
   if (rate.num > 0 && rate.den > 0) frameDuration_ = std::clamp(av_q2d(av_inv_q(rate)), 0.001, 1.0);
   int width = stream->codecpar->width;

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "app/TitleWindow1.h"
 #include "platform/audio/PlaybackLog.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Control.h"
 #include "platform/vcl/Form.h"
 #include "platform/win/ProgramFolder.h"
 #include "platform/win/Shell.h"
@@ -39,6 +41,10 @@ void EnsureQtApplication() {
     return new QApplication(argc, argv);
   }();
   (void)app;
+}
+
+void Click(TControl* control) {
+  QTest::mouseClick(control->Widget(), Qt::LeftButton, {}, control->Widget()->rect().center());
 }
 
 QImage SaveScreenshot(QWidget* widget, const std::string& name) {

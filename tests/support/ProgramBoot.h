@@ -10,6 +10,7 @@
 #include <vector>
 
 class QWidget;
+class TControl;
 
 namespace testing_support {
 
@@ -19,6 +20,9 @@ void EnsureQtApplication();
 // Saves a picture of a widget's window as a PNG under the tests' output folder
 // and returns the picture.
 QImage SaveScreenshot(QWidget* widget, const std::string& name);
+
+// A left click in the middle of a control, as the user makes it.
+void Click(TControl* control);
 
 class ProgramTest : public ::testing::Test {
  protected:

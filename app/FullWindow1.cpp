@@ -2,7 +2,9 @@
 
 TFullForm1* FullForm1 = nullptr;
 
-TFullForm1::TFullForm1(TComponent* owner) : TForm(owner) { CreateComponents(); }
+TFullForm1::TFullForm1(TComponent* owner) : TForm(owner) {
+  ReadFormDescription([this] { CreateComponents(); });
+}
 
 void TFullForm1::CreateComponents() {
   SetName("FullForm1");

@@ -6,7 +6,9 @@
 
 TInfoForm1* InfoForm1 = nullptr;
 
-TInfoForm1::TInfoForm1(TComponent* owner) : TForm(owner) { CreateComponents(); }
+TInfoForm1::TInfoForm1(TComponent* owner) : TForm(owner) {
+  ReadFormDescription([this] { CreateComponents(); });
+}
 
 void TInfoForm1::SpeedButton2Click(TObject*) { Close(); }
 

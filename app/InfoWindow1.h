@@ -30,6 +30,9 @@ class TInfoForm1 : public TForm {
   static constexpr const char* kWebHost = "www.zantoril.example";
   static constexpr const char* kSupportMail = "support@zantoril.example";
 
+ protected:
+  void Loaded() override;
+
  private:
   void CreateComponents();
 };

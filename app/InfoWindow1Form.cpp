@@ -24,11 +24,8 @@ TLabel* AddressLabel(TComponent* owner, TPanel* panel, const std::string& name, 
   return label;
 }
 
-// A flat button lying over its label, 5 pixels further left and 9 wider,
-// so that a click just beside the text still reaches it.
-TSpeedButton* LinkButton(TComponent* owner, TPanel* panel, const std::string& name, const TLabel* label,
-                         const std::string& hint) {
-  auto* b = Create<TSpeedButton>(owner, panel, name, label->Left() - 5, label->Top(), label->Width() + 9, 11);
+TSpeedButton* LinkButton(TComponent* owner, TPanel* panel, const std::string& name, const std::string& hint) {
+  auto* b = Create<TSpeedButton>(owner, panel, name, 0, 0, 0, 11);
   b->SetFlat(true);
   b->SetCaption("");
   b->SetCursor(crHandPoint);
@@ -61,8 +58,8 @@ void TInfoForm1::CreateComponents() {
   // Each flat button lies over its label, a little wider, and takes its clicks.
   Label3 = AddressLabel(this, Panel1, "Label3", 70, 69, 111, std::string("mail : ") + kSupportMail);
   Label2 = AddressLabel(this, Panel1, "Label2", 81, 86, 87, std::string("url : ") + kWebHost);
-  SpeedButton3 = LinkButton(this, Panel1, "SpeedButton3", Label3, " ZANTORILにメールを送信");
-  SpeedButton1 = LinkButton(this, Panel1, "SpeedButton1", Label2, " ZANTORILのサイトにアクセス");
+  SpeedButton3 = LinkButton(this, Panel1, "SpeedButton3", " ZANTORILにメールを送信");
+  SpeedButton1 = LinkButton(this, Panel1, "SpeedButton1", " ZANTORILのサイトにアクセス");
 
   SpeedButton2 = Create<TSpeedButton>(this, Panel1, "SpeedButton2", 85, 104, 77, 16);
   SpeedButton2->SetCaption("CLOSE (&X)");
@@ -75,4 +72,12 @@ void TInfoForm1::CreateComponents() {
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
   SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
+}
+
+// Each flat button lies over its label, 5 pixels further left and 9 wider,
+// so that a click just beside the text still reaches it; the labels have
+// taken the size of their text by now.
+void TInfoForm1::Loaded() {
+  for (auto [button, label] : {std::pair{SpeedButton3, Label3}, std::pair{SpeedButton1, Label2}})
+    button->SetBounds(label->Left() - 5, label->Top(), label->Width() + 9, 11);
 }

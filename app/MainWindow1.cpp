@@ -13,7 +13,9 @@
 
 TMainForm1* MainForm1 = nullptr;
 
-TMainForm1::TMainForm1(TComponent* owner) : TForm(owner) { CreateComponents(); }
+TMainForm1::TMainForm1(TComponent* owner) : TForm(owner) {
+  ReadFormDescription([this] { CreateComponents(); });
+}
 
 TMainForm1::~TMainForm1() = default;
 

@@ -205,30 +205,9 @@ void TMainForm1::CreateComponents() {
   Panel2->SetAnchors({akLeft, akTop, akRight, akBottom});
   Panel9 = BlackPanel(this, Panel2, "Panel9", 0, 0, 132, 18);
   Panel9->SetAlign(alTop);
-  ComboBox3 = Create<TComboBox>(this, Panel9, "ComboBox3", 0, 0, 132, 19);
-  ComboBox3->SetStyle(csDropDownList);
-  ComboBox3->SetColor(16448250);
-  ComboBox3->Font().SetColor(clNavy);
-  ComboBox3->SetDropDownCount(14);
-  ComboBox3->SetHint(" 表示対象のファイル形式");
-  ComboBox3->SetShowHint(true);
-  for (const char* entry : {"LOAD-ぜんぶ", "LOAD-ｲﾒｰｼﾞのみ", "LOAD-ﾑｰﾋﾞｰのみ", "LOAD-ｻｳﾝﾄﾞのみ", "LOAD-BMPｲﾒｰｼﾞのみ",
-                            "LOAD-TIFFｲﾒｰｼﾞのみ", "LOAD-JPEGｲﾒｰｼﾞのみ", "LOAD-PCXｲﾒｰｼﾞのみ", "LOAD-PNGｲﾒｰｼﾞのみ",
-                            "LOAD-AVIﾑｰﾋﾞｰのみ", "LOAD-MPEGﾑｰﾋﾞｰのみ", "LOAD-WAVEｻｳﾝﾄﾞのみ", "LOAD-MIDIｻｳﾝﾄﾞのみ"})
-    ComboBox3->Items().Add(entry);
 
   Panel10 = BlackPanel(this, Panel2, "Panel10", 0, 326, 132, 18);
   Panel10->SetAlign(alBottom);
-  ComboBox1 = Create<TComboBox>(this, Panel10, "ComboBox1", 0, 0, 132, 19);
-  ComboBox1->SetStyle(csDropDownList);
-  ComboBox1->SetColor(16119285);
-  ComboBox1->Font().SetColor(clNavy);
-  ComboBox1->SetHint(" ページ移動時のエフェクト効果(イメージ)");
-  ComboBox1->SetShowHint(true);
-  for (const char* entry : {"EFFECT-なし", "EFFECT-ﾌｪｰﾄﾞﾁｪﾝｼﾞ", "EFFECT-ﾌｪｰﾄﾞｲﾝｱｳﾄ", "EFFECT-ｽｸﾛｰﾙｲﾝｱｳﾄ", "EFFECT-ｽﾗｲﾄﾞ",
-                            "EFFECT-ﾜｲﾌﾟ"})
-    ComboBox1->Items().Add(entry);
-  ComboBox1->SetItemIndex(-1);
 
   Label2 = Create<TLabel>(this, Panel5, "Label2", 107, 472, 2000, 13);
   Label2->SetAutoSize(false);
@@ -243,10 +222,6 @@ void TMainForm1::CreateComponents() {
   DirectoryListBox1->SetFileList(FileListBox1);
   DirectoryListBox1->SetDirLabel(Label2);
   DirectoryListBox1->SetHint(" フォルダの指定");
-  DriveComboBox1 = Create<TDriveComboBox>(this, Panel2, "DriveComboBox1", 0, 120, 132, 19);
-  DriveComboBox1->SetDirList(DirectoryListBox1);
-  DriveComboBox1->SetHint(" ドライブの指定");
-
   FolderView1 = Create<TFolderView>(this, Panel2, "FolderView1", 0, 18, 132, 308);
   FolderView1->SetAlign(alClient);
   FolderView1->SetColor(clWhite);
@@ -293,6 +268,7 @@ void TMainForm1::CreateComponents() {
   SSButton21 = Button(this, Panel5, "SSButton21", 4, 522, 132, 22, "Return", " タイトルメニューに戻る");
   SSButton21->SetAnchors(stretch);
   Label1 = Create<TLabel>(this, Panel5, "Label1", 4, 528, 8, 16);
+  Label1->SetAutoSize(false);
   Label1->SetCaption("/");
   Label1->SetVisible(false);
 
@@ -341,6 +317,37 @@ void TMainForm1::CreateComponents() {
   for (int k = 0; k < 16; ++k)
     *sixteen[k] = MediaPanel(this, ImagePanel5, "Image16_" + std::to_string(k + 1), sixteenLeft[k % 4],
                              sixteenTop[k / 4], 162, 137, 4);
+
+  // The three combo boxes come last: the first control of that kind to be made
+  // measures text, and the fonts may still be being read while the rest is made.
+  ComboBox3 = Create<TComboBox>(this, Panel9, "ComboBox3", 0, 0, 132, 19);
+  ComboBox3->SetStyle(csDropDownList);
+  ComboBox3->SetColor(16448250);
+  ComboBox3->Font().SetColor(clNavy);
+  ComboBox3->SetDropDownCount(14);
+  ComboBox3->SetHint(" 表示対象のファイル形式");
+  ComboBox3->SetShowHint(true);
+  for (const char* entry : {"LOAD-ぜんぶ", "LOAD-ｲﾒｰｼﾞのみ", "LOAD-ﾑｰﾋﾞｰのみ", "LOAD-ｻｳﾝﾄﾞのみ", "LOAD-BMPｲﾒｰｼﾞのみ",
+                            "LOAD-TIFFｲﾒｰｼﾞのみ", "LOAD-JPEGｲﾒｰｼﾞのみ", "LOAD-PCXｲﾒｰｼﾞのみ", "LOAD-PNGｲﾒｰｼﾞのみ",
+                            "LOAD-AVIﾑｰﾋﾞｰのみ", "LOAD-MPEGﾑｰﾋﾞｰのみ", "LOAD-WAVEｻｳﾝﾄﾞのみ", "LOAD-MIDIｻｳﾝﾄﾞのみ"})
+    ComboBox3->Items().Add(entry);
+
+  ComboBox1 = Create<TComboBox>(this, Panel10, "ComboBox1", 0, 0, 132, 19);
+  ComboBox1->SetStyle(csDropDownList);
+  ComboBox1->SetColor(16119285);
+  ComboBox1->Font().SetColor(clNavy);
+  ComboBox1->SetHint(" ページ移動時のエフェクト効果(イメージ)");
+  ComboBox1->SetShowHint(true);
+  for (const char* entry : {"EFFECT-なし", "EFFECT-ﾌｪｰﾄﾞﾁｪﾝｼﾞ", "EFFECT-ﾌｪｰﾄﾞｲﾝｱｳﾄ", "EFFECT-ｽｸﾛｰﾙｲﾝｱｳﾄ", "EFFECT-ｽﾗｲﾄﾞ",
+                            "EFFECT-ﾜｲﾌﾟ"})
+    ComboBox1->Items().Add(entry);
+  ComboBox1->SetItemIndex(-1);
+
+  DriveComboBox1 = Create<TDriveComboBox>(this, Panel2, "DriveComboBox1", 0, 120, 132, 19);
+  DriveComboBox1->SetDirList(DirectoryListBox1);
+  DriveComboBox1->SetHint(" ドライブの指定");
+
+  FolderView1->BringToFront();  // the tree covers the drive list
 
   // Event bindings.
   OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };

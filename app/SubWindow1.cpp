@@ -4,7 +4,9 @@
 
 TSubForm1* SubForm1 = nullptr;
 
-TSubForm1::TSubForm1(TComponent* owner) : TForm(owner) { CreateComponents(); }
+TSubForm1::TSubForm1(TComponent* owner) : TForm(owner) {
+  ReadFormDescription([this] { CreateComponents(); });
+}
 
 void TSubForm1::CreateComponents() {
   SetName("SubForm1");

@@ -49,7 +49,7 @@ void WaitProcessingMessages(std::chrono::steady_clock::time_point deadline) {
 }  // namespace
 
 TTitleForm1::TTitleForm1(TComponent* owner) : TForm(owner) {
-  CreateComponents();
+  ReadFormDescription([this] { CreateComponents(); });
 }
 
 void TTitleForm1::FormCreate(TObject*) {

@@ -4,7 +4,9 @@
 // in one run. The movie is made by the ffmpeg program in a temporary folder.
 // Reported counters: cpu_ratio (playback / ffmpeg; the target is at most
 // 1.3), the two processor times, the frames shown against the frames the
-// movie holds, and the wall time against the movie's length.
+// movie holds, and the wall time against the movie's length. A first run
+// plays the same pictures without sound, before anything starts the audio
+// engine, so the two runs tell the video path's share from the sound's.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -60,13 +62,18 @@ struct Folder {
   fs::path path;
 };
 
-bool MakeMovie(const std::string& movie) {
+bool MakeMovie(const std::string& movie, bool withSound) {
   const std::string seconds = std::to_string(kMovieSeconds);
-  return RunChild({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                   "testsrc2=size=640x480:rate=" + std::to_string(kFramesPerSecond) + ":duration=" + seconds,
-                   "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=" + seconds, "-c:v",
-                   "mpeg1video", "-b:v", "2500k", "-c:a", "mp2", "-b:a", "192k", "-ac", "2", "-f", "mpeg",
-                   movie}) >= 0;
+  std::vector<std::string> args = {"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi",
+                                   "-i",
+                                   "testsrc2=size=640x480:rate=" + std::to_string(kFramesPerSecond) +
+                                       ":duration=" + seconds};
+  if (withSound) {
+    args.insert(args.end(), {"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=" + seconds,
+                             "-c:a", "mp2", "-b:a", "192k", "-ac", "2"});
+  }
+  args.insert(args.end(), {"-c:v", "mpeg1video", "-b:v", "2500k", "-f", "mpeg", movie});
+  return RunChild(args) >= 0;
 }
 
 struct PlaybackRun {
@@ -105,8 +112,9 @@ PlaybackRun PlayThrough(const std::string& movie) {
 
 void BM_MpegPlaybackAgainstFfmpeg(benchmark::State& state) {
   Folder folder;
+  const bool withSound = state.range(0) != 0;
   const std::string movie = (folder.path / "movie.mpg").string();
-  if (folder.path.empty() || !MakeMovie(movie)) {
+  if (folder.path.empty() || !MakeMovie(movie, withSound)) {
     state.SkipWithError("the ffmpeg program could not make the test movie");
     return;
   }
@@ -127,14 +135,14 @@ void BM_MpegPlaybackAgainstFfmpeg(benchmark::State& state) {
     state.counters["wall_s"] = run.wallSeconds;
     state.counters["movie_s"] = kMovieSeconds;
     state.counters["finished"] = run.finished ? 1 : 0;
-    std::printf("playback %.3f s of processor time, ffmpeg -f null %.3f s: ratio %.2f (target <= 1.3); "
+    std::printf("%s: playback %.3f s of processor time, ffmpeg -f null %.3f s: ratio %.2f (target <= 1.3); "
                 "%d of %d frames shown in %.2f s for a %.1f s movie%s\n",
-                run.processorSeconds, ffmpegSeconds, run.processorSeconds / ffmpegSeconds, run.framesShown,
+                withSound ? "with sound" : "without sound", run.processorSeconds, ffmpegSeconds, run.processorSeconds / ffmpegSeconds, run.framesShown,
                 static_cast<int>(kMovieSeconds * kFramesPerSecond), run.wallSeconds, kMovieSeconds,
                 run.finished ? "" : " (did not finish)");
   }
 }
-BENCHMARK(BM_MpegPlaybackAgainstFfmpeg)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_MpegPlaybackAgainstFfmpeg)->ArgName("sound")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

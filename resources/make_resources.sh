@@ -43,7 +43,7 @@ VOICE_MAX_SECONDS=1.9
 speak() {
   local file=$1 text=$2 raw=$WORK/raw.wav trimmed=$WORK/trimmed.wav
   espeak-ng -v "$VOICE" -s "$VOICE_SPEED" -w "$raw" "$text"
-  sox -R "$raw" -r 22050 -c 1 -b 16 -e signed-integer "$trimmed" \
+  sox -R "$raw" -r 44100 -c 1 -b 16 -e signed-integer "$trimmed" \
     silence 1 0.02 1% reverse silence 1 0.02 1% reverse pad 0.03 0.08 norm -1
   local seconds
   seconds=$(soxi -D "$trimmed")

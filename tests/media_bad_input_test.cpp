@@ -30,10 +30,10 @@ const char* const kExtensions[] = {".bmp", ".tif", ".tiff", ".jpg", ".jpeg", ".j
                                    ".avi", ".mpg", ".mpeg", ".wav", ".wave", ".mid", ".midi"};
 
 const char* const kGoodFixtures[] = {
-    "image_bmp_8bit.bmp",     "image_bmp_rle8.bmp",     "image_bmp_rle4.bmp",    "image_tiff_lzw.tif",
-    "image_tiff_deflate.tif", "image_jpeg_baseline.jpg", "image_jpeg_progressive.jpg", "image_pcx_24bit.pcx",
-    "image_png_alpha.png",    "movie_mjpeg_pcm.avi",    "movie_mpeg1.mpg",       "movie_mpeg2_ps.mpg",
-    "sound_s16.wav",          "sound_u8.wav",           "sound_type1.mid",
+    "image_bmp_8bit.bmp",         "image_bmp_rle8.bmp",  "image_bmp_rle4.bmp",  "image_tiff_lzw.tif",
+    "image_tiff_deflate.tif",     "image_jpeg_baseline.jpg", "image_jpeg_progressive.jpg", "image_jpeg_cmyk.jpg",
+    "image_pcx_24bit.pcx",        "image_png_alpha.png", "movie_mjpeg_pcm.avi", "movie_mpeg1.mpg",
+    "movie_mpeg2_ps.mpg",         "sound_s16.wav",       "sound_u8.wav",        "sound_type1.mid",
 };
 
 Bytes ReadAll(const fs::path& path) {

@@ -1,7 +1,8 @@
 // The play control with pictures: every image fixture loads as an image and
-// shows its four quadrants in both view styles; the content, not the name,
-// decides the kind; FileName's rules; pictures are kept at the size shown;
-// the press events; a movie with its control bar.
+// shows its four quadrants in both view styles, fitted down to 1/8 of its
+// size too; the content, not the name, decides the kind; FileName's rules;
+// pictures are kept at the size shown; the press events; a movie with its
+// control bar.
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -41,6 +42,7 @@ const ImageFixture kImages[] = {
     {"image_bmp_rle4.bmp", Pattern::Colour, 4},       {"image_tiff_none.tif", Pattern::Colour, 4},
     {"image_tiff_lzw.tif", Pattern::Colour, 4},       {"image_tiff_deflate.tif", Pattern::Colour, 4},
     {"image_jpeg_baseline.jpg", Pattern::Colour, 40}, {"image_jpeg_progressive.jpg", Pattern::Colour, 40},
+    {"image_jpeg_cmyk.jpg", Pattern::Colour, 40},     {"image_jpeg_gray.jpg", Pattern::Mono, 40},
     {"image_pcx_1bit.pcx", Pattern::Mono, 4},         {"image_pcx_8bit.pcx", Pattern::Colour, 4},
     {"image_pcx_24bit.pcx", Pattern::Colour, 4},      {"image_png_palette.png", Pattern::Colour, 4},
     {"image_png_alpha.png", Pattern::ColourAlpha, 4},
@@ -69,6 +71,11 @@ struct ViewCase {
 const ViewCase kViews[] = {
     // Fitted: 64 x 48 scaled by 100 / 48 is 133 x 100, centred across 200.
     {"adjust", cwmViewAdjust, QSize(200, 100), QRect(34, 0, 133, 100)},
+    // Fitted at 1/2, 1/4 and 1/8 of its size: JPEGs are decoded reduced,
+    // the others scaled down.
+    {"adjust_half", cwmViewAdjust, QSize(32, 30), QRect(0, 3, 32, 24)},
+    {"adjust_quarter", cwmViewAdjust, QSize(16, 16), QRect(0, 2, 16, 12)},
+    {"adjust_eighth", cwmViewAdjust, QSize(8, 10), QRect(0, 2, 8, 6)},
     // Own size, centred with the background around it.
     {"normal", cwmViewNormal, QSize(100, 80), QRect(18, 16, 64, 48)},
     // Own size in a smaller panel: centred and clipped.

@@ -1,19 +1,26 @@
 #include "platform/audio/AudioEngine.h"
 
+#include <pthread.h>
+
+#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "platform/audio/Feeder.h"
 #include "platform/audio/Mixer.h"
-#include "platform/audio/SdlOutput.h"
+#include "platform/audio/OutputDevice.h"
 #include "platform/audio/SoftwareClock.h"
+#include "platform/audio/SoundCodecs.h"
 
 namespace audio {
 namespace {
 
 // The engine: the mixer and its two fixed channels exist from the first call;
-// the output (device or clock) and the feeder start at the first Play or the
-// first question about the device.
+// the feeder starts at the first Play or the first question about the device.
+// The output device comes from the codec module, which may still be loading
+// then: it is opened off the caller's thread, and the sound waits in the
+// channels' rings until the device (or, without one, the clock) pulls it.
 class Engine final : public AudioEngine {
  public:
   Engine() : effect_(mixer_.NewChannel()), voice_(mixer_.NewChannel()) {
@@ -24,6 +31,7 @@ class Engine final : public AudioEngine {
   }
 
   ~Engine() override {
+    if (opener_.joinable()) opener_.join();
     // Output first, so nothing mixes while the rest goes.
     output_.reset();
     clock_.reset();
@@ -31,25 +39,49 @@ class Engine final : public AudioEngine {
   }
 
   bool DeviceOpen() const override {
-    EnsureStarted();
-    return output_ && output_->IsOpen();
+    WaitForOutput();
+    return output_ != nullptr;
   }
   std::string DriverName() const override {
-    EnsureStarted();
+    WaitForOutput();
     return output_ ? output_->DriverName() : std::string();
   }
   Channel& EffectChannel() override { return *effect_; }
   Channel& VoiceChannel() override { return *voice_; }
   std::shared_ptr<Channel> NewChannel() override { return mixer_.NewChannel(); }
+  void Start() override { EnsureStarted(); }
 
  private:
   void EnsureStarted() const {
     std::call_once(started_, [this] {
       feeder_ = std::make_unique<Feeder>(mixer_);
-      auto output = std::make_unique<SdlOutput>();
-      if (output->Open(mixer_)) output_ = std::move(output);
-      else clock_ = std::make_unique<SoftwareClock>(mixer_);
+      opener_ = std::thread([this] {
+        pthread_setname_np(pthread_self(), "audio-output");
+        OpenOutput();
+      });
     });
+  }
+
+  void OpenOutput() const {
+    std::unique_ptr<OutputDevice> device;
+    try {
+      device = Codecs().OpenOutput(mixer_);
+    } catch (const std::exception&) {
+      // No codec module: the clock plays the sounds that need none.
+    }
+    {
+      std::lock_guard<std::mutex> guard(outputLock_);
+      if (device) output_ = std::move(device);
+      else clock_ = std::make_unique<SoftwareClock>(mixer_);
+      outputDecided_ = true;
+    }
+    outputChosen_.notify_all();
+  }
+
+  void WaitForOutput() const {
+    EnsureStarted();
+    std::unique_lock<std::mutex> guard(outputLock_);
+    outputChosen_.wait(guard, [this] { return outputDecided_; });
   }
 
   // Members in the order of their lives: the mixer outlives all that uses it.
@@ -58,8 +90,12 @@ class Engine final : public AudioEngine {
   std::shared_ptr<Channel> voice_;
   mutable std::once_flag started_;
   mutable std::unique_ptr<Feeder> feeder_;
-  mutable std::unique_ptr<SdlOutput> output_;
+  mutable std::mutex outputLock_;
+  mutable std::condition_variable outputChosen_;
+  mutable bool outputDecided_ = false;
+  mutable std::unique_ptr<OutputDevice> output_;
   mutable std::unique_ptr<SoftwareClock> clock_;
+  mutable std::thread opener_;
 };
 
 }  // namespace

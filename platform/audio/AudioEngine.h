@@ -97,6 +97,11 @@ class AudioEngine {
   virtual Channel& VoiceChannel() = 0;
   // A channel of its own, for a media panel; released when the last owner lets go.
   virtual std::shared_ptr<Channel> NewChannel() = 0;
+
+  // Starts the engine's threads now rather than at the first sound. The
+  // program calls it before the codec module starts loading: a thread
+  // created while a library loads waits for the loading to end.
+  virtual void Start() = 0;
 };
 
 }  // namespace audio

@@ -1,5 +1,7 @@
 #include "platform/audio/Feeder.h"
 
+#include <pthread.h>
+
 #include <chrono>
 #include <vector>
 
@@ -9,7 +11,9 @@ namespace audio {
 namespace {
 
 constexpr std::size_t kReadFrames = 1024;
-constexpr auto kTopUpInterval = std::chrono::milliseconds(5);
+// The rings hold half a second; a new sound wakes the feeder at once, so a
+// top-up every 40 ms keeps them full at little cost.
+constexpr auto kTopUpInterval = std::chrono::milliseconds(40);
 
 // Reads the stream's source until its ring is full, the source has nothing
 // more for now, or the stream is replaced.
@@ -51,6 +55,7 @@ void Feeder::Wake() {
 }
 
 void Feeder::Run() {
+  pthread_setname_np(pthread_self(), "audio-feeder");
   std::vector<float> buffer(kReadFrames * kChannelCount);
   std::vector<std::shared_ptr<Stream>> streams;
   for (;;) {

@@ -2,6 +2,8 @@
 // whose callback takes its sound from the mixer.
 #pragma once
 
+#include "platform/audio/OutputDevice.h"
+
 #include <cstdint>
 #include <string>
 
@@ -9,10 +11,10 @@ namespace audio {
 
 class Mixer;
 
-class SdlOutput {
+class SdlOutput final : public OutputDevice {
  public:
   SdlOutput() = default;
-  ~SdlOutput();  // closes the device and the subsystem
+  ~SdlOutput() override;  // closes the device and the subsystem
   SdlOutput(const SdlOutput&) = delete;
   SdlOutput& operator=(const SdlOutput&) = delete;
 
@@ -20,7 +22,7 @@ class SdlOutput {
   // Error()) when SDL has no driver or no device to give.
   bool Open(Mixer& mixer);
   bool IsOpen() const { return device_ != 0; }
-  const std::string& DriverName() const { return driver_; }
+  const std::string& DriverName() const override { return driver_; }
   const std::string& Error() const { return error_; }
 
  private:

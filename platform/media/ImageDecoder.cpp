@@ -14,6 +14,7 @@ extern "C" {
 
 #include "platform/media/FfmpegSupport.h"
 #include "platform/media/ImageHeader.h"
+#include "platform/media/JpegDecoder.h"
 #include "platform/media/MediaProbe.h"
 #include "platform/media/PictureGeometry.h"
 #include "platform/media/RegularFile.h"
@@ -149,6 +150,24 @@ QImage ToImage(const AVFrame* frame, QSize size, const std::string& fileLabel) {
   return image;
 }
 
+// The JPEG decoder's picture, scaled to fit or cut to the centre window as
+// the request asks.
+DecodedImage ShapeJpeg(JpegPicture jpeg, const ImageRequest& request, QSize bound) {
+  DecodedImage result;
+  result.nativeSize = jpeg.nativeSize;
+  QImage& picture = jpeg.picture;
+  const QSize size = request.fit == ImageFit::Within ? FitSizeNoEnlarge(jpeg.nativeSize, bound)
+                                                     : jpeg.nativeSize.boundedTo(bound);
+  if (size == picture.size()) {
+    result.picture = std::move(picture);
+  } else if (request.fit == ImageFit::Within) {
+    result.picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  } else {
+    result.picture = picture.copy(CentredRect(size, picture.rect()));
+  }
+  return result;
+}
+
 }  // namespace
 
 int ChooseJpegLowres(QSize native, QSize target) {
@@ -181,6 +200,11 @@ DecodedImage DecodeImage(const std::uint8_t* data, std::size_t size, const std::
   if (codec == AV_CODEC_ID_MJPEG && claimed && request.fit == ImageFit::Within) {
     lowres = ChooseJpegLowres(*claimed, FitSizeNoEnlarge(*claimed, bound));
   }
+  if (codec == AV_CODEC_ID_MJPEG) {
+    if (std::optional<JpegPicture> jpeg = DecodeJpeg(data, size, lowres, fileLabel)) {
+      return ShapeJpeg(std::move(*jpeg), request, bound);
+    }
+  }
   std::unique_ptr<AVFrame, FrameFree> frame = DecodeFrame(data, size, codec, lowres, fileLabel);
   // The picture's own size: the header's, or the frame's when there was none
   // (the decoder reduced nothing then).
@@ -202,14 +226,6 @@ DecodedImage DecodeImage(const std::uint8_t* data, std::size_t size, const std::
   }
   result.picture = std::move(converted);
   return result;
-}
-
-DecodedImage LoadImageFile(const QString& path, const ImageRequest& request) {
-  const std::string label = "\"" + path.toStdString() + "\"";
-  const ProbeResult probe = ProbeFile(path);
-  if (!IsDecodableImageFormat(probe.format)) Fail(label, "not a picture");
-  const FileBytes bytes = ReadWholeFile(path, kMaxImageFileBytes, kDecodePadding);
-  return DecodeImage(bytes.data(), bytes.size, probe.format, request, label);
 }
 
 }  // namespace media

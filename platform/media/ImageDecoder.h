@@ -1,7 +1,8 @@
-// Decodes still pictures (BMP, TIFF, JPEG, PCX, PNG) through FFmpeg's
-// decoders, at the size they are shown at: a JPEG is decoded at 1/2, 1/4 or
-// 1/8 of its size when that is enough, and every picture is scaled down to
-// the size asked for, so that nothing larger than the shown picture is kept.
+// Decodes still pictures (BMP, TIFF, JPEG, PCX, PNG) at the size they are
+// shown at: JPEG through libjpeg-turbo (JpegDecoder), at 1/2, 1/4 or 1/8 of
+// its size when that is enough, the rest (and JPEGs libjpeg does not take)
+// through FFmpeg's decoders; every picture is scaled down to the size asked
+// for, so that nothing larger than the shown picture is kept.
 #pragma once
 
 #include <QImage>
@@ -41,9 +42,5 @@ constexpr std::size_t kDecodePadding = 64;
 
 // Whether DecodeImage knows the format.
 bool IsDecodableImageFormat(const std::string& format);
-
-// Reads, probes and decodes an image file; throws Exception when the file
-// is not a picture or cannot be decoded.
-DecodedImage LoadImageFile(const QString& path, const ImageRequest& request);
 
 }  // namespace media

@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "platform/media/ImageDecoder.h"
+#include "platform/media/ImageFile.h"
 #include "platform/media/ImageHeader.h"
 #include "platform/media/RegularFile.h"
 #include "platform/vcl/Exception.h"

@@ -7,7 +7,7 @@
 #include <QPrinter>
 #include <cmath>
 
-#include "platform/media/ImageDecoder.h"
+#include "platform/media/ImageFile.h"
 #include "platform/media/PictureGeometry.h"
 #include "platform/media/RegularFile.h"
 #include "platform/vcl/Exception.h"

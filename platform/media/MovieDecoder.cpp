@@ -1,11 +1,12 @@
 #include "platform/media/MovieDecoder.h"
 
+#include "platform/media/FfmpegSupport.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/error.h>
-#include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -20,11 +21,9 @@ namespace media {
 
 namespace {
 
-std::string ErrorText(int code) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
-  return text;
-}
+// Frame threads per movie: enough for a 640 x 480 movie in real time, few
+// enough that a page of movie panels does not start hundreds of threads.
+constexpr int kVideoDecodeThreads = 4;
 
 AVCodecContext* OpenCodec(AVStream* stream, int threadCount) {
   const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
@@ -40,7 +39,7 @@ AVCodecContext* OpenCodec(AVStream* stream, int threadCount) {
   }
   if (result < 0) {
     avcodec_free_context(&context);
-    throw Exception("動画の復号器を開けません: " + ErrorText(result));
+    throw Exception("動画の復号器を開けません: " + FfmpegErrorText(result));
   }
   return context;
 }
@@ -82,7 +81,7 @@ QSize FitWithin(QSize native, QSize bound) {
 
 MovieDemuxer::MovieDemuxer(const std::string& path) {
   int result = avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
-  if (result < 0) throw Exception(path + " を開けません: " + ErrorText(result));
+  if (result < 0) throw Exception(path + " を開けません: " + FfmpegErrorText(result));
   result = avformat_find_stream_info(format_, nullptr);
   if (result >= 0) {
     video_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
@@ -170,7 +169,7 @@ bool MovieDemuxer::Seek(double seconds) {
 // ---------------------------------------------------------------------------
 
 VideoDecoder::VideoDecoder(AVStream* stream, double startSeconds)
-    : codec_(OpenCodec(stream, 0)), timeBase_(av_q2d(stream->time_base)), startSeconds_(startSeconds) {
+    : codec_(OpenCodec(stream, kVideoDecodeThreads)), timeBase_(av_q2d(stream->time_base)), startSeconds_(startSeconds) {
   AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
   if (rate.num > 0 && rate.den > 0) frameDuration_ = std::clamp(av_q2d(av_inv_q(rate)), 0.001, 1.0);
   int width = stream->codecpar->width;

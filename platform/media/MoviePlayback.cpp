@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 constexpr std::size_t kAheadPackets = 32;
 constexpr std::size_t kAheadSoundFrames = audio::kSampleRate / 2;
 // The most video a queue may hold while it waits for sound that is stored far later in the file.
-constexpr std::size_t kMostPacketBytes = 32u << 20;
+constexpr std::size_t kMostPacketBytes = 8u << 20;
 // The channel starts once this much sound is queued (or the file has ended).
 constexpr std::size_t kStartSoundFrames = audio::kSampleRate / 5;
 // Sound timestamps that differ from the running count by less than this are taken as continuous.
@@ -246,14 +246,21 @@ bool MoviePlayback::WantsPackets() const {
   return sound_ && sound_->QueuedFrames() < kAheadSoundFrames;
 }
 
+std::chrono::duration<double> MoviePlayback::NextLook() const {
+  // The presenter signals when it takes packets; the channel drains the sound
+  // queue without a signal, so look again about when it runs low.
+  if (!sound_) return 1s;
+  const double above = static_cast<double>(sound_->QueuedFrames()) - static_cast<double>(kAheadSoundFrames);
+  return std::chrono::duration<double>(std::clamp(above / audio::kSampleRate, 0.02, 0.25));
+}
+
 void MoviePlayback::DemuxLoop() {
   const auto pushSound = [this](const std::shared_ptr<audio::QueueSource>& sound) {
     return [this, sound](const float* s, std::size_t n, double t) { PushSound(sound, s, n, t); };
   };
   Lock lock(lock_);
   while (true) {
-    // The channel drains the sound queue without a signal: look again now and then.
-    wake_.wait_for(lock, 20ms, [this] { return quit_ || request_ || (!demuxEnded_ && WantsPackets()); });
+    wake_.wait_for(lock, NextLook(), [this] { return quit_ || request_ || (!demuxEnded_ && WantsPackets()); });
     if (quit_) return;
     if (request_) {
       StartSegment(lock, *request_);
@@ -307,7 +314,9 @@ void MoviePlayback::StartSegment(Lock& lock, double seconds) {
 
 void MoviePlayback::StartClockWhenReady() {
   if (!playing_ || clock_.Started()) return;
-  if (sound_ && !demuxEnded_ && sound_->QueuedFrames() < kStartSoundFrames) return;
+  // A sound track that has stopped short must not hold the pictures back.
+  const bool soundMissing = packets_.size() >= 4 * kAheadPackets || packetBytes_ >= kMostPacketBytes;
+  if (sound_ && !demuxEnded_ && !soundMissing && sound_->QueuedFrames() < kStartSoundFrames) return;
   clock_.Start(sound_);
 }
 

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QSize>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -63,6 +64,7 @@ class MoviePlayback : public TimedSession {
   void DemuxLoop();
   void StartSegment(Lock& lock, double seconds);
   bool WantsPackets() const;
+  std::chrono::duration<double> NextLook() const;
 
   // Presenter thread.
   void PresentLoop();

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "platform/media/ImageHeader.h"
-#include "platform/media/MediaProbe.h"
+#include "platform/media/ImageFile.h"
+#include "platform/media/MediaCodecs.h"
 #include "platform/media/PictureGeometry.h"
 #include "platform/media/PlaybackBar.h"
 #include "platform/media/RegularFile.h"
@@ -30,13 +31,6 @@ struct PanelView::Content {
 namespace {
 
 const QColor kBorderColour(128, 128, 128);
-
-std::string Label(const QString& path) { return "\"" + path.toStdString() + "\""; }
-
-DecodedImage DecodeImageFile(const QString& path, const std::string& format, const ImageRequest& request) {
-  const FileBytes bytes = ReadWholeFile(path, kMaxImageFileBytes, kDecodePadding);
-  return DecodeImage(bytes.data(), bytes.size, format, request, Label(path));
-}
 
 bool HasTimedPlayback(MediaKind kind) { return kind == MediaKind::Movie || kind == MediaKind::Sound; }
 
@@ -109,12 +103,12 @@ std::unique_ptr<PanelView::Content> PanelView::OpenContent(const QString& name) 
   if (name.isEmpty()) return content;
   content->path = ResolveMediaPath(name);
   content->displayName = QFileInfo(name).fileName();
-  const ProbeResult probe = ProbeFile(content->path);
+  const ProbeResult probe = Codecs().ProbeFile(content->path);
   content->kind = probe.kind;
   content->format = probe.format;
   if (probe.kind == MediaKind::Image) {
-    if (!IsDecodableImageFormat(probe.format)) {
-      throw Exception("Cannot load " + Label(content->path) + ": not a picture this program decodes");
+    if (!Codecs().IsDecodableImageFormat(probe.format)) {
+      throw Exception("Cannot load " + QuotedFileName(content->path) + ": not a picture this program decodes");
     }
     // An image has no bar: it gets the whole panel.
     QRect area = rect();

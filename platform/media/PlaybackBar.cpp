@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "platform/media/TimedPlayback.h"
+#include "platform/vcl/LazyStyleIcon.h"
 
 namespace media {
 namespace {
@@ -15,9 +16,9 @@ constexpr int kSliderSteps = 1000;
 PlaybackBar::PlaybackBar(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
   play_ = new QToolButton(this);
-  play_->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+  play_->setIcon(vcl::LazyStyleIcon(QStyle::SP_MediaPlay));
   pause_ = new QToolButton(this);
-  pause_->setIcon(style()->standardIcon(QStyle::SP_MediaPause));
+  pause_->setIcon(vcl::LazyStyleIcon(QStyle::SP_MediaPause));
   slider_ = new QSlider(Qt::Horizontal, this);
   slider_->setRange(0, kSliderSteps);
   auto* layout = new QHBoxLayout(this);

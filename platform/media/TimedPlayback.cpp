@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <atomic>
 
-#include "platform/media/MoviePlayback.h"
+#include "platform/media/MediaCodecs.h"
 #include "platform/media/SoundPlayback.h"
 #include "platform/vcl/Exception.h"
 
@@ -48,7 +48,7 @@ std::unique_ptr<TimedPlayback> TimedPlayback::Open(const QString& path, MediaKin
   Impl* impl = playback->impl_.get();
   switch (kind) {
     case MediaKind::Movie:
-      impl->session = std::make_unique<MoviePlayback>(fileName, frameBound, [self, impl] {
+      impl->session = Codecs().OpenMovie(fileName, frameBound, [self, impl] {
         if (impl->frameNoticePending.exchange(true)) return;
         QMetaObject::invokeMethod(
             self,

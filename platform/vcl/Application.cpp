@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <cstdio>
 
+#include "platform/audio/AudioEngine.h"
+#include "platform/audio/CodecModule.h"
 #include "platform/vcl/Form.h"
 #include "platform/win/ProgramFolder.h"
 
@@ -28,6 +30,12 @@ void TApplication::Initialize() {
     (void)app;
   }
   QApplication::setQuitOnLastWindowClosed(false);
+  // The decoders' libraries load meanwhile; the windows do not wait for them.
+  // This comes after Qt's own start and the audio engine's threads: while a
+  // library loads on another thread, this thread could neither load one
+  // (such as Qt's platform plugin) nor start a thread.
+  audio::AudioEngine::Instance().Start();
+  audio::codec_module::StartLoading();
 }
 
 void TApplication::SetTitle(const std::string& title) {

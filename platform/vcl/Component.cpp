@@ -13,6 +13,14 @@ TComponent::~TComponent() {
   if (owner_) owner_->RemoveComponent(this);
 }
 
+void TComponent::BeginLoading() { AddState(csLoading); }
+
+void TComponent::EndLoading() {
+  RemoveState(csLoading);
+  for (TComponent* c : std::vector<TComponent*>(components_)) c->Loaded();
+  Loaded();
+}
+
 void TComponent::DestroyComponents() {
   // Owned components go in the reverse order of their creation.
   while (!components_.empty()) {

@@ -36,12 +36,22 @@ class TComponent : public TObject {
   TComponent* FindComponent(const std::string& name) const;
 
   TComponentState ComponentState() const { return state_; }
+  // A form description being read: the component and those it owns are in
+  // the loading state, and work that depends on the finished description
+  // (such as a label's size following its text) waits for Loaded.
+  void BeginLoading();
+  // Ends the loading state and tells every owned component (then the
+  // component itself) that loading is over.
+  void EndLoading();
+  bool Loading() const { return state_.Contains(csLoading); }
   // Destroys the owned components, the last created first.
   void DestroyComponents();
   // Puts the component in the designer's state (or takes it out of it).
   void SetDesigning(bool designing);
 
  protected:
+  // Called once the form description that created the component has been read.
+  virtual void Loaded() {}
   void AddState(TComponentStateKind kind) { state_ << kind; }
   void RemoveState(TComponentStateKind kind) { state_ >> kind; }
 

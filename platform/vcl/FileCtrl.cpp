@@ -54,8 +54,16 @@ TFileListBox::TFileListBox(TComponent* owner) : TWinControl(owner, new QListWidg
   items_.OnChange = [this] { ShowItems(); };
   canonical_ = CurrentFolder();
   directory_ = vcl::folders::FolderText(canonical_);
-  // The list starts with the current folder's files; a folder that cannot
-  // be read leaves it empty until the next folder or mask.
+  // The list starts with the current folder's files, read once the form
+  // description that made it has set its mask and kinds.
+  readPending_ = true;
+  if (!(Owner() && Owner()->Loading())) Loaded();
+}
+
+void TFileListBox::Loaded() {
+  if (!readPending_) return;
+  readPending_ = false;
+  // A folder that cannot be read leaves the list empty until the next folder or mask.
   try {
     ReadFolder(canonical_);
   } catch (const Exception&) {
@@ -91,7 +99,13 @@ void TFileListBox::SetDirectory(const std::string& path) {
   ReadFolder(canonical);
 }
 
-void TFileListBox::Update() { ReadFolder(canonical_); }
+void TFileListBox::Update() {
+  if (Owner() && Owner()->Loading()) {
+    readPending_ = true;
+    return;
+  }
+  ReadFolder(canonical_);
+}
 
 void TFileListBox::ReadFolder(const std::string& canonicalFolder) {
   const vcl::FileMask mask(mask_);
@@ -121,8 +135,11 @@ TDirectoryListBox::TDirectoryListBox(TComponent* owner) : TWinControl(owner, new
   items_.OnChange = [this] { ShowInList(List(), items_); };
   canonical_ = CurrentFolder();
   directory_ = vcl::folders::FolderText(canonical_);
+  if (Owner() && Owner()->Loading()) return;  // read in Loaded
   ReadEntries();
 }
+
+void TDirectoryListBox::Loaded() { ReadEntries(); }
 
 TDirectoryListBox::~TDirectoryListBox() {
   if (fileList_ && fileList_->dirList_ == this) fileList_->dirList_ = nullptr;

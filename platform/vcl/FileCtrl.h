@@ -60,6 +60,9 @@ class TFileListBox : public TWinControl {
 
   bool PassInputToWidget() const override { return true; }
 
+ protected:
+  void Loaded() override;
+
  private:
   friend class TDirectoryListBox;
   // Lists an already current folder (the directory list box's hand-over).
@@ -73,6 +76,7 @@ class TFileListBox : public TWinControl {
   std::string canonical_;
   TStrings items_;
   TDirectoryListBox* dirList_ = nullptr;
+  bool readPending_ = false;  // made (or changed) while its form description was read
 };
 
 class TDirectoryListBox : public TWinControl {
@@ -111,6 +115,9 @@ class TDirectoryListBox : public TWinControl {
   TNotifyEvent OnChange;
 
   bool PassInputToWidget() const override { return true; }
+
+ protected:
+  void Loaded() override;
 
  private:
   friend class TFileListBox;

@@ -11,6 +11,7 @@
 #include "platform/vcl/FolderEntries.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/Guard.h"
+#include "platform/vcl/LazyStyleIcon.h"
 
 namespace vcl {
 
@@ -184,12 +185,11 @@ void TFolderView::SelectionChanged() {
 }
 
 QIcon TFolderView::Image(int index) {
-  QStyle* style = QApplication::style();
   switch (index) {
-    case kFolderImage: return style->standardIcon(QStyle::SP_DirIcon);
-    case kOpenFolderImage: return style->standardIcon(QStyle::SP_DirOpenIcon);
-    case kComputerImage: return style->standardIcon(QStyle::SP_ComputerIcon);
-    case kDriveImage: return style->standardIcon(QStyle::SP_DriveHDIcon);
+    case kFolderImage: return vcl::LazyStyleIcon(QStyle::SP_DirIcon);
+    case kOpenFolderImage: return vcl::LazyStyleIcon(QStyle::SP_DirOpenIcon);
+    case kComputerImage: return vcl::LazyStyleIcon(QStyle::SP_ComputerIcon);
+    case kDriveImage: return vcl::LazyStyleIcon(QStyle::SP_DriveHDIcon);
     default: return QIcon();
   }
 }

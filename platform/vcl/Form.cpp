@@ -212,6 +212,12 @@ TModalResult TCustomForm::ShowModal() {
   return modalResult_;
 }
 
+void TCustomForm::ReadFormDescription(const std::function<void()>& create) {
+  BeginLoading();
+  create();
+  EndLoading();
+}
+
 void TCustomForm::DoCreate() {
   if (OnCreate) vcl::Guarded([this] { OnCreate(this); });
 }

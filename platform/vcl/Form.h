@@ -58,6 +58,13 @@ class TCustomForm : public TWinControl {
   // Runs OnCreate inside the guard, as the form's creation ends.
   void DoCreate();
 
+ protected:
+  // Reads the form description (`create` builds the components and sets
+  // their properties) in the loading state, then tells the components.
+  void ReadFormDescription(const std::function<void()>& create);
+
+ public:
+
   // WM_NCHITTEST answers HTCLIENT unless a form says otherwise.
   void Dispatch(TMessage& message) override;
 

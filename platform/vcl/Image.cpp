@@ -30,7 +30,10 @@ void TImage::LoadPicture(const std::string& path) {
   RegisterFormResources();
   const QString name = QString::fromStdString(path);
   if (!QFile::exists(name)) throw Exception("Picture not found: " + path);
-  QImageReader reader(name);
+  // The form pictures are PNG files, which Qt reads itself: naming the format
+  // spares it from loading every image plugin to guess one.
+  QImageReader reader(name, "png");
+  reader.setAutoDetectImageFormat(false);
   QImage image = reader.read();
   if (image.isNull())
     throw Exception("Cannot read the picture " + path + ": " + reader.errorString().toStdString());

@@ -82,8 +82,13 @@ vcl::CaptionFormat TLabel::Format() const {
 
 QSize TLabel::TextExtent() const { return vcl::CaptionExtent(Caption(), Font().ToQFont(), Format(), Width()); }
 
+void TLabel::Loaded() { AdjustBounds(); }
+
 void TLabel::AdjustBounds() {
   if (!autoSize_ || adjusting_) return;
+  // While the form description is read, the text, font and size may all
+  // still change: the size follows the text once it has been read.
+  if (Owner() && Owner()->Loading()) return;
   adjusting_ = true;
   const QSize extent = TextExtent();
   const int width = wordWrap_ ? Width() : extent.width();

@@ -31,6 +31,7 @@ class TLabel : public TGraphicControl {
   void SetColor(TColor color) override;
 
  protected:
+  void Loaded() override;
   void Paint() override;
   void TextChanged() override;
   void FontChanged() override;

@@ -60,7 +60,8 @@ void ProgramTest::SetUp() {
   char pattern[] = "/tmp/orvanta-program-XXXXXX";
   programDir_ = std::string(mkdtemp(pattern)) + "/";
   for (const auto& entry : fs::directory_iterator(ORVANTA_PROGRAM_DIR)) {
-    if (entry.is_regular_file() && entry.path().filename() != "orvanta")
+    // The shipped files; the executable and its libraries stay where they were built.
+    if (entry.is_regular_file() && entry.path().filename() != "orvanta" && entry.path().extension() != ".so")
       fs::copy_file(entry.path(), programDir_ + entry.path().filename().string());
   }
   win::SetExecutablePathForTesting(programDir_ + "orvanta");

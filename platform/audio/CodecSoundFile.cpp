@@ -1,5 +1,5 @@
-// OpenSoundFile: tells MIDI from every other sound by the file's content and
-// opens the decoder that plays it.
+// The codec module's opener of sound files: tells MIDI from every other
+// sound by the file's content and opens the decoder that plays it.
 #include <fstream>
 
 #include "platform/audio/AudioEngine.h"
@@ -19,7 +19,7 @@ bool StartsWithMidiHeader(const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<Source> OpenSoundFile(const std::string& path) {
+std::unique_ptr<Source> OpenCodecSoundFile(const std::string& path) {
   if (StartsWithMidiHeader(path)) {
     std::string soundFont;
     try {

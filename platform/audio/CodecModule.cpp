@@ -1,0 +1,83 @@
+#include "platform/audio/CodecModule.h"
+
+#include <dlfcn.h>
+#include <pthread.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace audio::codec_module {
+namespace {
+
+struct State {
+  std::mutex lock;
+  std::condition_variable done;
+  bool started = false;
+  bool finished = false;
+  std::atomic<bool> ready{false};
+  void* handle = nullptr;
+  std::string error;
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+// The module lies beside the library (or program) that holds this code.
+std::string ModulePath() {
+  Dl_info info{};
+  std::string folder;
+  if (dladdr(reinterpret_cast<void*>(&StartLoading), &info) && info.dli_fname) {
+    const std::string self = info.dli_fname;
+    const auto slash = self.find_last_of('/');
+    if (slash != std::string::npos) folder = self.substr(0, slash + 1);
+  }
+  return folder + "liborvanta_codecs.so";
+}
+
+void Load() {
+  pthread_setname_np(pthread_self(), "codec-loader");
+  State& s = TheState();
+  const std::string path = ModulePath();
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  std::string error = handle ? std::string() : std::string(dlerror() ? dlerror() : "cannot load " + path);
+  {
+    std::lock_guard<std::mutex> guard(s.lock);
+    s.handle = handle;
+    s.error = error;
+    s.finished = true;
+    s.ready = handle != nullptr;
+  }
+  s.done.notify_all();
+}
+
+}  // namespace
+
+void StartLoading() {
+  State& s = TheState();
+  std::lock_guard<std::mutex> guard(s.lock);
+  if (s.started) return;
+  s.started = true;
+  std::thread(Load).detach();
+}
+
+void* Symbol(const char* name) {
+  StartLoading();
+  State& s = TheState();
+  std::unique_lock<std::mutex> guard(s.lock);
+  s.done.wait(guard, [&] { return s.finished; });
+  return s.handle ? dlsym(s.handle, name) : nullptr;
+}
+
+bool Ready() { return TheState().ready; }
+
+std::string LoadError() {
+  State& s = TheState();
+  std::lock_guard<std::mutex> guard(s.lock);
+  return s.error;
+}
+
+}  // namespace audio::codec_module

@@ -23,25 +23,9 @@
 
 namespace {
 
-template <class T>
-T* Make(TForm& form, TWinControl* parent, int l, int t, int w, int h) {
-  auto* c = new T(&form);
-  c->SetParent(parent);
-  c->SetBounds(l, t, w, h);
-  return c;
-}
+using fixtures::Make;
 
-class InputControlsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    form_ = fixtures::ShownForm(400, 300);
-    ASSERT_TRUE(form_);
-    fixtures::ReportedErrors().clear();
-  }
-  TForm& Form() { return *form_; }
-
-  std::unique_ptr<TForm> form_;
-};
+using InputControlsTest = fixtures::ShownFormTest;
 
 // ------------------------------------------------------------ combo boxes
 

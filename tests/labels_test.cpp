@@ -16,18 +16,8 @@
 
 namespace {
 
-bool IsInk(QRgb p, QRgb ink) {
-  return std::abs(qRed(p) - qRed(ink)) < 60 && std::abs(qGreen(p) - qGreen(ink)) < 60 &&
-         std::abs(qBlue(p) - qBlue(ink)) < 60;
-}
-
-QRect InkBox(const QImage& image, QRgb ink) {
-  QRect box;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (IsInk(image.pixel(x, y), ink)) box |= QRect(x, y, 1, 1);
-  return box;
-}
+using fixtures::InkBox;
+using fixtures::IsInk;
 
 class LabelTest : public ::testing::Test {
  protected:

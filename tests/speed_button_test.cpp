@@ -32,19 +32,8 @@ QPoint Centre(const TControl* c) { return QPoint(c->Width() / 2, c->Height() / 2
 
 void ClickOn(TControl* c) { QTest::mouseClick(c->Widget(), Qt::LeftButton, {}, Centre(c)); }
 
-bool IsInk(QRgb p, QRgb ink) {
-  return std::abs(qRed(p) - qRed(ink)) < 60 && std::abs(qGreen(p) - qGreen(ink)) < 60 &&
-         std::abs(qBlue(p) - qBlue(ink)) < 60;
-}
-
-// The box around every pixel near the ink colour; empty when there is none.
-QRect InkBox(const QImage& image, QRgb ink) {
-  QRect box;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (IsInk(image.pixel(x, y), ink)) box |= QRect(x, y, 1, 1);
-  return box;
-}
+using fixtures::InkBox;
+using fixtures::IsInk;
 
 // The longest unbroken horizontal run of ink pixels.
 int LongestInkRun(const QImage& image, QRgb ink) {

@@ -31,13 +31,7 @@ using fixtures::PixelOf;
 
 constexpr TColor kPanelColour = 0x303030;
 
-template <class T>
-T* Make(TForm& form, TWinControl* parent, int l, int t, int w, int h) {
-  auto* c = new T(&form);
-  c->SetParent(parent);
-  c->SetBounds(l, t, w, h);
-  return c;
-}
+using fixtures::Make;
 
 TRect Bounds(const TControl& c) { return c.BoundsRect(); }
 
@@ -59,17 +53,7 @@ QImage TwoHalves(int w, int h) {
   return image;
 }
 
-class StandardControlsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    form_ = fixtures::ShownForm(400, 300);
-    ASSERT_TRUE(form_);
-    fixtures::ReportedErrors().clear();
-  }
-  TForm& Form() { return *form_; }
-
-  std::unique_ptr<TForm> form_;
-};
+using StandardControlsTest = fixtures::ShownFormTest;
 
 // ----------------------------------------------------------------- panels
 

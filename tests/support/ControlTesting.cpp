@@ -1,6 +1,7 @@
 #include "tests/support/ControlTesting.h"
 
 #include <QApplication>
+#include <cstdlib>
 #include <QTest>
 #include <QWidget>
 
@@ -40,5 +41,24 @@ QImage Grab(const TControl& control) {
 }
 
 QRgb PixelOf(TColor color) { return ToQColor(color).rgb(); }
+
+bool IsInk(QRgb p, QRgb ink) {
+  return std::abs(qRed(p) - qRed(ink)) < 60 && std::abs(qGreen(p) - qGreen(ink)) < 60 &&
+         std::abs(qBlue(p) - qBlue(ink)) < 60;
+}
+
+QRect InkBox(const QImage& image, QRgb ink) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (IsInk(image.pixel(x, y), ink)) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+void ShownFormTest::SetUp() {
+  form_ = ShownForm(400, 300);
+  ASSERT_TRUE(form_);
+  ReportedErrors().clear();
+}
 
 }  // namespace fixtures

@@ -2,7 +2,10 @@
 // offscreen platform: the application object, a shown form, its pixels.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QImage>
+#include <QRect>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,5 +29,28 @@ QImage Grab(const TControl& control);
 
 // The colour of a TColor as the pixels of a grabbed image hold it.
 QRgb PixelOf(TColor color);
+
+// Whether a pixel is near the ink colour (antialiased text included).
+bool IsInk(QRgb pixel, QRgb ink);
+// The box around every pixel near the ink colour; empty when there is none.
+QRect InkBox(const QImage& image, QRgb ink);
+
+// A control of the form's, put on `parent` with its bounds.
+template <class T>
+T* Make(TForm& form, TWinControl* parent, int left, int top, int width, int height) {
+  auto* c = new T(&form);
+  c->SetParent(parent);
+  c->SetBounds(left, top, width, height);
+  return c;
+}
+
+// Suites whose tests each put controls on a shown 400 x 300 form.
+class ShownFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  TForm& Form() { return *form_; }
+
+  std::unique_ptr<TForm> form_;
+};
 
 }  // namespace fixtures

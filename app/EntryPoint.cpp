@@ -3,6 +3,7 @@
 #include "app/FullWindow1.h"
 #include "app/InfoWindow1.h"
 #include "app/TitleWindow1.h"
+#include "platform/audio/CodecModule.h"
 #include "platform/vcl/Application.h"
 
 void CreateApplicationWindows() {
@@ -16,6 +17,8 @@ void CreateApplicationWindows() {
 
 int WinMain(int, char**) {
   try {
+    // The title window comes up first; the decoders load once it is seen.
+    audio::codec_module::HoldBackgroundLoading();
     CreateApplicationWindows();
     Application->Run();
   } catch (const std::exception& e) {

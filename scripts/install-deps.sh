@@ -13,6 +13,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  libfontconfig-dev
   ffmpeg libjpeg-turbo-progs
 )
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/audio/CodecModule.h"
 #include "platform/audio/Feeder.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/OutputDevice.h"
@@ -64,6 +65,7 @@ class Engine final : public AudioEngine {
 
   void OpenOutput() const {
     std::unique_ptr<OutputDevice> device;
+    codec_module::WaitForLoad();
     try {
       device = Codecs().OpenOutput(mixer_);
     } catch (const std::exception&) {

@@ -15,6 +15,7 @@ struct State {
   std::mutex lock;
   std::condition_variable done;
   bool started = false;
+  bool held = false;
   bool finished = false;
   std::atomic<bool> ready{false};
   void* handle = nullptr;
@@ -43,7 +44,11 @@ void Load() {
   State& s = TheState();
   const std::string path = ModulePath();
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  std::string error = handle ? std::string() : std::string(dlerror() ? dlerror() : "cannot load " + path);
+  std::string error;
+  if (!handle) {
+    const char* why = dlerror();
+    error = why ? why : "cannot load " + path;
+  }
   {
     std::lock_guard<std::mutex> guard(s.lock);
     s.handle = handle;
@@ -62,6 +67,24 @@ void StartLoading() {
   if (s.started) return;
   s.started = true;
   std::thread(Load).detach();
+}
+
+void HoldBackgroundLoading() {
+  State& s = TheState();
+  std::lock_guard<std::mutex> guard(s.lock);
+  if (!s.started) s.held = true;
+}
+
+void WaitForLoad() {
+  State& s = TheState();
+  bool start = false;
+  {
+    std::lock_guard<std::mutex> guard(s.lock);
+    start = !s.started && !s.held;
+  }
+  if (start) StartLoading();
+  std::unique_lock<std::mutex> guard(s.lock);
+  s.done.wait(guard, [&] { return s.finished; });
 }
 
 void* Symbol(const char* name) {

@@ -13,6 +13,14 @@ namespace audio::codec_module {
 
 // Starts loading the module in the background; later calls do nothing.
 void StartLoading();
+// The program's first window comes up faster without the load running
+// beside it (the loader's mapping of some 130 libraries holds up the memory
+// faults of the window's making): after this, only StartLoading or a call
+// that needs the module (Symbol) starts the load.
+void HoldBackgroundLoading();
+// Waits until the module has been loaded (or has failed to load). Starts
+// the load unless it is held back; a held load waits for someone to start it.
+void WaitForLoad();
 // The address of an entry point of the module, after waiting for the load;
 // null when the module could not be loaded (LoadError says why).
 void* Symbol(const char* name);

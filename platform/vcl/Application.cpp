@@ -2,7 +2,13 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
+#include <pthread.h>
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/CodecModule.h"
@@ -12,6 +18,17 @@
 TApplication* Application = nullptr;
 
 namespace {
+
+// The system's font configuration takes longer to read than the rest of the
+// first window's making; fontconfig reads it once per process, safely from
+// any thread, so a thread of its own reads it while Qt starts.
+void ReadFontConfigurationAhead() {
+  std::thread([] {
+    pthread_setname_np(pthread_self(), "font-config");
+    FcInit();
+  }).detach();
+}
+
 int g_argc = 1;
 char g_arg0[] = "orvanta";
 char* g_argv[] = {g_arg0, nullptr};
@@ -25,17 +42,17 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+  ReadFontConfigurationAhead();
   if (!QApplication::instance()) {
     auto* app = new QApplication(g_argc, g_argv);
     (void)app;
   }
   QApplication::setQuitOnLastWindowClosed(false);
-  // The decoders' libraries load meanwhile; the windows do not wait for them.
-  // This comes after Qt's own start and the audio engine's threads: while a
-  // library loads on another thread, this thread could neither load one
-  // (such as Qt's platform plugin) nor start a thread.
+  // The audio engine's threads start now; the one that opens the output
+  // loads the codec module (unless the load is held back until the main
+  // form is seen). A library loading on another thread would keep this
+  // thread from loading one (such as Qt's platform plugin) or starting a thread.
   audio::AudioEngine::Instance().Start();
-  audio::codec_module::StartLoading();
 }
 
 void TApplication::SetTitle(const std::string& title) {
@@ -43,9 +60,39 @@ void TApplication::SetTitle(const std::string& title) {
   QApplication::setApplicationName(QString::fromStdString(title));
 }
 
+namespace {
+
+// Starts the codec module's load once the main form has been painted (or
+// after a while, should it never be).
+class LoadCodecsAfterFirstPaint : public QObject {
+ public:
+  explicit LoadCodecsAfterFirstPaint(QWidget* window) {
+    window->installEventFilter(this);
+    QTimer::singleShot(kLatestMs, this, [this] { Start(); });
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, this, [this] { Start(); });
+    return false;
+  }
+
+ private:
+  static constexpr int kLatestMs = 500;
+  void Start() {
+    audio::codec_module::StartLoading();
+    deleteLater();
+  }
+};
+
+}  // namespace
+
 void TApplication::Run() {
   if (terminated_) return;
-  if (mainForm_) mainForm_->Show();
+  if (mainForm_) {
+    mainForm_->Show();
+    new LoadCodecsAfterFirstPaint(mainForm_->Widget());
+  } else {
+    audio::codec_module::StartLoading();
+  }
   running_ = true;
   if (!terminated_) QApplication::exec();
   running_ = false;

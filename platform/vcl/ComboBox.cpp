@@ -13,20 +13,34 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, new QComboBox) {
   SetColor(clWindow);
   SetBounds(0, 0, 145, 21);
   QComboBox* combo = Combo();
-  combo->setEditable(true);
-  combo->setInsertPolicy(QComboBox::NoInsert);
   combo->setMaxVisibleItems(dropDownCount_);
   combo->setCurrentIndex(-1);
   items_.OnChange = [this] { ItemsChanged(); };
   QObject::connect(combo, &QComboBox::activated, combo, [this](int index) { UserActivated(index); });
-  // Only typing reaches textEdited; selections made from code do not.
-  QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this] { UserEdited(); });
+  ApplyStyle();
+  ApplyColours();
+}
+
+bool TComboBox::Deferring() {
+  if (!Owner() || !Owner()->Loading()) return false;
+  // While the form description is read, the style, the entries and the
+  // colours come one by one: the widget takes them all at once in Loaded.
+  pending_ = true;
+  return true;
+}
+
+void TComboBox::Loaded() {
+  if (!pending_) return;
+  pending_ = false;
+  ApplyStyle();
+  ItemsChanged();
   ApplyColours();
 }
 
 QComboBox* TComboBox::Combo() const { return static_cast<QComboBox*>(Widget()); }
 
 void TComboBox::ItemsChanged() {
+  if (Deferring()) return;
   QComboBox* combo = Combo();
   const QSignalBlocker block(combo);
   const QString typed = combo->isEditable() ? combo->currentText() : QString();
@@ -41,6 +55,7 @@ void TComboBox::SetItemIndex(int index) {
   if (index < -1 || index >= items_.Count())
     throw Exception("Invalid item index " + std::to_string(index));
   itemIndex_ = index;
+  if (Deferring()) return;
   QComboBox* combo = Combo();
   const QSignalBlocker block(combo);
   combo->setCurrentIndex(index);
@@ -60,9 +75,14 @@ void TComboBox::UserEdited() {
 void TComboBox::SetStyle(TComboBoxStyle style) {
   if (style_ == style) return;
   style_ = style;
+  ApplyStyle();
+}
+
+void TComboBox::ApplyStyle() {
+  if (Deferring()) return;
   QComboBox* combo = Combo();
   const QSignalBlocker block(combo);
-  const bool editable = style != csDropDownList;
+  const bool editable = style_ != csDropDownList;
   if (combo->isEditable() != editable) {
     combo->setEditable(editable);
     if (editable) {
@@ -104,6 +124,7 @@ void TComboBox::FontChanged() {
 }
 
 void TComboBox::ApplyColours() {
+  if (Deferring()) return;
   QComboBox* combo = Combo();
   QPalette palette = combo->palette();
   const QColor field = ToQColor(Color()), text = ToQColor(Font().Color());

@@ -39,8 +39,12 @@ class TComboBox : public TWinControl {
 
  protected:
   void FontChanged() override;
+  void Loaded() override;
 
  private:
+  // True (and the settings left for Loaded) while the form description is read.
+  bool Deferring();
+  void ApplyStyle();
   void ItemsChanged();
   void UserActivated(int index);
   void UserEdited();
@@ -48,6 +52,7 @@ class TComboBox : public TWinControl {
 
   TStrings items_;
   int itemIndex_ = -1;
+  bool pending_ = false;
   TComboBoxStyle style_ = csDropDown;
   int dropDownCount_ = 8;
 };

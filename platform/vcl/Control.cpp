@@ -346,7 +346,10 @@ void TControl::CopyParentFont() {
 
 void TControl::FontChanged() {
   if (!copyingParentFont_) parentFont_ = false;
-  if (widget_) widget_->setFont(font_.ToQFont());
+  // Controls that the layer paints draw with the font itself; only the
+  // widgets that draw their own text take it. (Setting a widget's font makes
+  // Qt resolve it and tell every child widget, which adds up over a form.)
+  if (widget_ && PassInputToWidget()) widget_->setFont(font_.ToQFont());
   Invalidate();
 }
 

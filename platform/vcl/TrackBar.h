@@ -50,6 +50,7 @@ class TTrackBar : public TWinControl {
 
  protected:
   virtual void Changed();
+  void Loaded() override;
 
  private:
   void ApplyRange();
@@ -64,6 +65,7 @@ class TTrackBar : public TWinControl {
   int pageSize_ = 2;
   int frequency_ = 1;
   int thumbLength_ = 20;
+  bool lookPending_ = false;  // the look waits for Loaded
   TTickMark tickMarks_ = tmBottomRight;
   TTickStyle tickStyle_ = tsAuto;
   TTrackBarOrientation orientation_ = trHorizontal;

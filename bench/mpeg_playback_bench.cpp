@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/CodecModule.h"
 #include "platform/media/TimedPlayback.h"
 
 extern char** environ;
@@ -148,6 +149,8 @@ BENCHMARK(BM_MpegPlaybackAgainstFfmpeg)->ArgName("sound")->Arg(0)->Arg(1)->Itera
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  // The program loads its decoders at start-up; playback is measured without that load.
+  audio::codec_module::WaitForLoad();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

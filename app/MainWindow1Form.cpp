@@ -222,6 +222,7 @@ void TMainForm1::CreateComponents() {
   DirectoryListBox1->SetFileList(FileListBox1);
   DirectoryListBox1->SetDirLabel(Label2);
   DirectoryListBox1->SetHint(" フォルダの指定");
+  DirectoryListBox1->SetShowHint(true);
   FolderView1 = Create<TFolderView>(this, Panel2, "FolderView1", 0, 18, 132, 308);
   FolderView1->SetAlign(alClient);
   FolderView1->SetColor(clWhite);
@@ -346,6 +347,7 @@ void TMainForm1::CreateComponents() {
   DriveComboBox1 = Create<TDriveComboBox>(this, Panel2, "DriveComboBox1", 0, 120, 132, 19);
   DriveComboBox1->SetDirList(DirectoryListBox1);
   DriveComboBox1->SetHint(" ドライブの指定");
+  DriveComboBox1->SetShowHint(true);
 
   FolderView1->BringToFront();  // the tree covers the drive list
 

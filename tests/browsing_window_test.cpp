@@ -109,6 +109,22 @@ TEST_F(BrowsingWindow, MinimisingLeavesTheSlidersAsTheyWere) {
   EXPECT_TRUE(MainForm1->TrackBar1->Enabled());
 }
 
+TEST_F(BrowsingWindow, WindowRestoredByTheUserTakesItsStateBack) {
+  Browse();
+  Click(MainForm1->SSButton8);
+  Click(MainForm1->SSButton7);
+  ASSERT_EQ(MainForm1->WindowState(), wsMinimized);
+  // The window system restores it (from the task bar, say) to where it was.
+  MainForm1->Widget()->setWindowState(Qt::WindowMaximized);
+  ProcessEvents(20);
+  EXPECT_EQ(MainForm1->WindowState(), wsMaximized);
+  EXPECT_FALSE(MainForm1->TrackBar1->Enabled());
+  Click(MainForm1->SSButton8);
+  EXPECT_EQ(MainForm1->WindowState(), wsNormal);
+  EXPECT_EQ(MainForm1->SSButton8->Caption(), "□");
+  EXPECT_TRUE(MainForm1->TrackBar1->Enabled());
+}
+
 TEST_F(BrowsingWindow, LaterShowingsChangeNeitherSelectionNorShownFlag) {
   Browse();
   MainForm1->SelMediaType = 3;

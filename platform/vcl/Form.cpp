@@ -34,6 +34,10 @@ class FormWidget : public QWidget {
     QWidget::moveEvent(e);
     if (form_) form_->WindowGeometryChanged();
   }
+  void changeEvent(QEvent* e) override {
+    QWidget::changeEvent(e);
+    if (form_ && e->type() == QEvent::WindowStateChange) form_->WindowStateChangedBySystem();
+  }
 
  private:
   TCustomForm* form_;
@@ -108,6 +112,15 @@ void TCustomForm::SetWindowState(TWindowState state) {
       vcl::Guarded([this] { Resize(); });
       break;
   }
+}
+
+// The user restored a minimised window (from the task bar, say): the form
+// takes the state the window came back in, and hears of it as of a resize.
+void TCustomForm::WindowStateChangedBySystem() {
+  if (windowState_ != wsMinimized || Widget()->isMinimized() || !Widget()->isVisible()) return;
+  windowState_ = Widget()->isMaximized() ? wsMaximized : wsNormal;
+  WindowGeometryChanged();
+  vcl::Guarded([this] { Resize(); });
 }
 
 void TCustomForm::WindowGeometryChanged() {

@@ -86,6 +86,7 @@ class TCustomForm : public TWinControl {
   void ApplyWindowFlags();
   void PlaceForFirstShow();
   void WindowGeometryChanged();
+  void WindowStateChangedBySystem();
   void WindowCloseRequested();
   void RunClose(TCloseAction& action);
   void SetBoundsToRect(const QRect& r);

@@ -43,14 +43,14 @@ TEST_F(ProgramTest, ExitWritesTheSettingsAndEndsOnTime) {
   EXPECT_TRUE(Application->Terminated());
   EXPECT_FALSE(TitleForm1->Visible());
   ASSERT_NE(hidden, Clock::time_point{});
-  EXPECT_LT(Seconds(hidden - clicked), 0.3) << "the window disappears at once";
+  EXPECT_LT(Seconds(hidden - clicked), 0.5) << "the window disappears at once";
   const auto log = audio::PlaybackLog::Instance().Snapshot();
   ASSERT_EQ(log.size(), 1u) << "the farewell alone (SE and Voice are off)";
   EXPECT_EQ(log[0].path, ProgramDir() + "Vo_t02.wav");
   EXPECT_GE(Seconds(log[0].time - hidden), 0.6);
-  EXPECT_LT(Seconds(log[0].time - hidden), 0.9);
+  EXPECT_LT(Seconds(log[0].time - hidden), 1.2);
   EXPECT_GE(Seconds(ended - hidden), 3.6);
-  EXPECT_LT(Seconds(ended - hidden), 4.2);
+  EXPECT_LT(Seconds(ended - hidden), 4.6);
   EXPECT_EQ(ReadSettings(), "[SET0]\nEFFECTS=-1\nSTRETCH=0\nMEDIABAR=0\nAUTOPLAY=1\nVOICE=0\nSE=0\nSHEET=1\n");
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/vcl/Frame3D.h"
 #include "platform/vcl/Graphics.h"
 
 namespace {
@@ -84,15 +85,8 @@ void TShineSpeedButton::PaintFace(QPainter& p, QRect& r, const TShineColors& col
     p.fillRect(r, ToQColor(colors.Color));
   }
   // Lit from the top left at rest; the other way round while sunk.
-  const QColor light = ToQColor(colors.Highlight), dark = ToQColor(colors.Shadow);
-  const QColor& topLeft = sunk ? dark : light;
-  const QColor& bottomRight = sunk ? light : dark;
-  p.setPen(topLeft);
-  p.drawLine(r.left(), r.top(), r.right(), r.top());
-  p.drawLine(r.left(), r.top(), r.left(), r.bottom());
-  p.setPen(bottomRight);
-  p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-  p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+  TRect ring = Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+  vcl::Frame3D(p, ring, sunk ? colors.Shadow : colors.Highlight, sunk ? colors.Highlight : colors.Shadow, 1);
 }
 
 void TShineSpeedButton::PaintCaption(QPainter& p, const QRect& box, const TShineColors& colors) {

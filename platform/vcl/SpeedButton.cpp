@@ -5,6 +5,7 @@
 #include <QShortcut>
 #include <QWidget>
 
+#include "platform/vcl/Frame3D.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/Guard.h"
 
@@ -131,15 +132,10 @@ vcl::CaptionFormat TSpeedButton::CentredCaption() {
 
 namespace {
 
-// A one-pixel bevel: `topLeft` on the top and left edges, `bottomRight` on
-// the bottom and right ones.
-void Bevel(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-  p.setPen(topLeft);
-  p.drawLine(r.left(), r.top(), r.right(), r.top());
-  p.drawLine(r.left(), r.top(), r.left(), r.bottom());
-  p.setPen(bottomRight);
-  p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-  p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+// A one-pixel bevel just inside `r`.
+void Bevel(QPainter& p, const QRect& r, TColor topLeft, TColor bottomRight) {
+  TRect ring = Rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+  vcl::Frame3D(p, ring, topLeft, bottomRight, 1);
 }
 
 }  // namespace
@@ -149,15 +145,15 @@ void TSpeedButton::Paint() {
   if (!p) return;
   QRect r(0, 0, Width(), Height());
   const bool sunk = Sunk();
-  const QColor light = ToQColor(clBtnHighlight), shadow = ToQColor(clBtnShadow);
+  const TColor light = clBtnHighlight, shadow = clBtnShadow;
   if (!flat_) {
     p->fillRect(r, ToQColor(Color()));
     if (sunk) {
-      Bevel(*p, r, ToQColor(cl3DDkShadow), light);
-      Bevel(*p, r.adjusted(1, 1, -1, -1), shadow, ToQColor(clBtnFace));
+      Bevel(*p, r, cl3DDkShadow, light);
+      Bevel(*p, r.adjusted(1, 1, -1, -1), shadow, clBtnFace);
     } else {
-      Bevel(*p, r, light, ToQColor(cl3DDkShadow));
-      Bevel(*p, r.adjusted(1, 1, -1, -1), ToQColor(clBtnFace), shadow);
+      Bevel(*p, r, light, cl3DDkShadow);
+      Bevel(*p, r.adjusted(1, 1, -1, -1), clBtnFace, shadow);
     }
   } else if (sunk) {
     Bevel(*p, r, shadow, light);

@@ -2,7 +2,7 @@
 // shows its four quadrants in both view styles, fitted down to 1/8 of its
 // size too; the content, not the name, decides the kind; FileName's rules;
 // pictures are kept at the size shown; the press events; a movie with its
-// control bar.
+// control bar, its frames at the size of the area they are shown in.
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -372,6 +372,44 @@ TEST_F(MediaImageTest, AMovieShowsItsFirstFrameAndItsControlBar) {
   panel_->SetControlBar(true);
   panel_->SetFileName(Fixture("image_bmp_24bit.bmp"));
   EXPECT_FALSE(bar->isVisible());
+}
+
+// A movie's frames come at the size of the content area, inside the border
+// and above the bar, so that they are shown as decoded rather than scaled a
+// second time; the border's width counts like a change of size.
+TEST_F(MediaImageTest, MovieFramesComeAtTheSizeOfTheAreaInsideTheBorderAndAboveTheBar) {
+  const auto fitsAndFills = [](QSize frame, QSize area) {
+    return frame.width() <= area.width() && frame.height() <= area.height() &&
+           (frame.width() == area.width() || frame.height() == area.height());
+  };
+  Resize(QSize(100, 80));  // smaller than the movie's 160 x 120
+  panel_->SetViewStyle(cwmViewAdjust);
+  panel_->SetAutoPlay(false);
+  panel_->SetBorderStyle(1);
+  panel_->SetFileName(Fixture("movie_mpeg1.mpg"));
+  media::TimedPlayback* playback = panel_->View()->Playback();
+  ASSERT_NE(playback, nullptr);
+  const auto frameSize = [&] { return playback->CurrentFrame().size(); };
+  EXPECT_TRUE(fitsAndFills(frameSize(), QSize(98, 78))) << frameSize().width() << "x" << frameSize().height();
+  const QImage shot = Shot();
+  EXPECT_TRUE(media_test::Near(shot.pixel(1, 10), Qt::red, 60)) << media_test::Describe(shot.pixel(1, 10));
+  EXPECT_TRUE(media_test::Near(shot.pixel(98, 10), Qt::red, 60)) << media_test::Describe(shot.pixel(98, 10));
+
+  auto* bar = panel_->View()->Bar();
+  panel_->SetControlBar(true);
+  EXPECT_EQ(bar->geometry(), QRect(1, 55, 98, 24));
+  EXPECT_TRUE(media_test::PumpUntil([&] { return fitsAndFills(frameSize(), QSize(98, 54)); }, 5.0))
+      << frameSize().width() << "x" << frameSize().height();
+
+  panel_->SetBorderStyle(0);
+  EXPECT_EQ(bar->geometry(), QRect(0, 56, 100, 24));
+  EXPECT_TRUE(media_test::PumpUntil([&] { return fitsAndFills(frameSize(), QSize(100, 56)); }, 5.0))
+      << frameSize().width() << "x" << frameSize().height();
+
+  panel_->SetBorderStyle(1);
+  EXPECT_EQ(bar->geometry(), QRect(1, 55, 98, 24));
+  EXPECT_TRUE(media_test::PumpUntil([&] { return fitsAndFills(frameSize(), QSize(98, 54)); }, 5.0))
+      << frameSize().width() << "x" << frameSize().height();
 }
 
 TEST_F(MediaImageTest, SoundsShowTheirNameAndPlayByThemselvesWithAutoPlay) {

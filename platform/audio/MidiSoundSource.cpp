@@ -6,6 +6,7 @@
 #include <fstream>
 #include <mutex>
 
+#include "platform/audio/MidiFileLength.h"
 #include "platform/vcl/Exception.h"
 
 namespace audio {
@@ -62,6 +63,7 @@ MidiSoundSource::MidiSoundSource(const std::string& path, const std::string& sou
   if (!player_) fail("FluidSynth could not start");
   if (fluid_player_add(player_, path.c_str()) != FLUID_OK) fail("it does not load");
   if (fluid_player_play(player_) != FLUID_OK) fail("it does not play");
+  duration_ = MidiFileSeconds(path);
 }
 
 MidiSoundSource::~MidiSoundSource() { Release(); }

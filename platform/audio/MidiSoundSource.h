@@ -23,6 +23,9 @@ class MidiSoundSource : public Source {
   MidiSoundSource& operator=(const MidiSoundSource&) = delete;
 
   std::size_t Read(float* out, std::size_t frames) override;
+  // Measured from the file's events when it opened; negative when the file
+  // does not read as a standard MIDI file.
+  double DurationSeconds() const override { return duration_; }
 
  private:
   void Release();
@@ -31,6 +34,7 @@ class MidiSoundSource : public Source {
   _fluid_synth_t* synth_ = nullptr;
   _fluid_player_t* player_ = nullptr;
   std::size_t tailLeft_;  // frames rendered after the last event, for the notes' release
+  double duration_ = -1.0;
 };
 
 }  // namespace audio

@@ -2,7 +2,6 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavutil/imgutils.h>
 #include <libavutil/macros.h>
 #include <libavutil/mem.h>
 #include <libavutil/pixdesc.h>
@@ -17,7 +16,6 @@ extern "C" {
 #include "platform/media/JpegDecoder.h"
 #include "platform/media/MediaProbe.h"
 #include "platform/media/PictureGeometry.h"
-#include "platform/media/RegularFile.h"
 #include "platform/vcl/Exception.h"
 
 namespace media {
@@ -36,16 +34,14 @@ AVCodecID CodecOfFormat(const std::string& format) {
 }
 
 struct CodecContextFree { void operator()(AVCodecContext* c) const { avcodec_free_context(&c); } };
-struct FrameFree { void operator()(AVFrame* f) const { av_frame_free(&f); } };
-struct PacketFree { void operator()(AVPacket* p) const { av_packet_free(&p); } };
 struct SwsFree { void operator()(SwsContext* s) const { sws_freeContext(s); } };
 
 [[noreturn]] void Fail(const std::string& fileLabel, const std::string& why) {
   throw Exception("Cannot load " + fileLabel + ": " + why);
 }
 
-std::unique_ptr<AVFrame, FrameFree> DecodeFrame(const std::uint8_t* data, std::size_t size, AVCodecID codecId,
-                                                int lowres, const std::string& fileLabel) {
+FramePtr DecodeFrame(const std::uint8_t* data, std::size_t size, AVCodecID codecId, int lowres,
+                     const std::string& fileLabel) {
   const AVCodec* codec = avcodec_find_decoder(codecId);
   if (!codec) Fail(fileLabel, "no decoder for this kind of picture");
   std::unique_ptr<AVCodecContext, CodecContextFree> ctx(avcodec_alloc_context3(codec));
@@ -55,8 +51,8 @@ std::unique_ptr<AVFrame, FrameFree> DecodeFrame(const std::uint8_t* data, std::s
   ctx->lowres = std::min(lowres, static_cast<int>(codec->max_lowres));
   if (avcodec_open2(ctx.get(), codec, nullptr) < 0) Fail(fileLabel, "the decoder cannot start");
 
-  std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-  std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+  PacketPtr packet(av_packet_alloc());
+  FramePtr frame(av_frame_alloc());
   if (!packet || !frame) Fail(fileLabel, "out of memory");
   // The file's bytes, lent to the decoder without a copy.
   packet->buf = av_buffer_create(const_cast<std::uint8_t*>(data), static_cast<int>(size + AV_INPUT_BUFFER_PADDING_SIZE),
@@ -93,18 +89,6 @@ bool IsOpaque(const QImage& image) {
   return true;
 }
 
-// The JPEG formats of the full range, as their plain counterparts.
-AVPixelFormat PlainFormat(AVPixelFormat format, bool* fullRange) {
-  switch (format) {
-    case AV_PIX_FMT_YUVJ420P: *fullRange = true; return AV_PIX_FMT_YUV420P;
-    case AV_PIX_FMT_YUVJ422P: *fullRange = true; return AV_PIX_FMT_YUV422P;
-    case AV_PIX_FMT_YUVJ444P: *fullRange = true; return AV_PIX_FMT_YUV444P;
-    case AV_PIX_FMT_YUVJ440P: *fullRange = true; return AV_PIX_FMT_YUV440P;
-    case AV_PIX_FMT_YUVJ411P: *fullRange = true; return AV_PIX_FMT_YUV411P;
-    default: return format;
-  }
-}
-
 // Keeps only the rows and columns of `window` (in frame pixels). Formats
 // packed below a byte can only lose rows; the caller cuts the columns.
 void CropFrame(AVFrame* frame, const QRect& window) {
@@ -125,17 +109,14 @@ void CropFrame(AVFrame* frame, const QRect& window) {
 QImage ToImage(const AVFrame* frame, QSize size, const std::string& fileLabel) {
   bool fullRange = false;
   const auto source = static_cast<AVPixelFormat>(frame->format);
-  const AVPixelFormat plain = PlainFormat(source, &fullRange);
+  const AVPixelFormat plain = PlainFormat(source, fullRange);
   const bool downscale = size.width() < frame->width || size.height() < frame->height;
   std::unique_ptr<SwsContext, SwsFree> sws(sws_getContext(frame->width, frame->height, plain, size.width(),
                                                           size.height(), AV_PIX_FMT_BGRA,
                                                           downscale ? SWS_BILINEAR : SWS_POINT, nullptr, nullptr, nullptr));
   if (!sws) Fail(fileLabel, "its pixel format cannot be converted");
-  if (fullRange) {
-    int* inv = nullptr; int* table = nullptr; int srcRange = 0, dstRange = 0, brightness = 0, contrast = 0, saturation = 0;
-    sws_getColorspaceDetails(sws.get(), &inv, &srcRange, &table, &dstRange, &brightness, &contrast, &saturation);
-    sws_setColorspaceDetails(sws.get(), inv, 1, table, 1, brightness, contrast, saturation);
-  }
+  // The destination is RGB, whose range the scaler does not take (it is always the full one).
+  if (fullRange) SetSourceFullRange(sws.get());
   // swscale's vector code writes past the end of a row and of the last one:
   // the pixels live in a buffer with aligned rows and a spare row.
   const int stride = FFALIGN(size.width() * 4, 64);
@@ -148,24 +129,6 @@ QImage ToImage(const AVFrame* frame, QSize size, const std::string& fileLabel) {
   sws_scale(sws.get(), frame->data, frame->linesize, 0, frame->height, dst, dstStride);
   if (image.format() == QImage::Format_ARGB32 && IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
   return image;
-}
-
-// The JPEG decoder's picture, scaled to fit or cut to the centre window as
-// the request asks.
-DecodedImage ShapeJpeg(JpegPicture jpeg, const ImageRequest& request, QSize bound) {
-  DecodedImage result;
-  result.nativeSize = jpeg.nativeSize;
-  QImage& picture = jpeg.picture;
-  const QSize size = request.fit == ImageFit::Within ? FitSizeNoEnlarge(jpeg.nativeSize, bound)
-                                                     : jpeg.nativeSize.boundedTo(bound);
-  if (size == picture.size()) {
-    result.picture = std::move(picture);
-  } else if (request.fit == ImageFit::Within) {
-    result.picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  } else {
-    result.picture = picture.copy(CentredRect(size, picture.rect()));
-  }
-  return result;
 }
 
 }  // namespace
@@ -198,14 +161,16 @@ DecodedImage DecodeImage(const std::uint8_t* data, std::size_t size, const std::
 
   int lowres = 0;
   if (codec == AV_CODEC_ID_MJPEG && claimed && request.fit == ImageFit::Within) {
-    lowres = ChooseJpegLowres(*claimed, FitSizeNoEnlarge(*claimed, bound));
+    lowres = ChooseJpegLowres(*claimed, HeldSize(*claimed, bound, request.fit));
   }
   if (codec == AV_CODEC_ID_MJPEG) {
     if (std::optional<JpegPicture> jpeg = DecodeJpeg(data, size, lowres, fileLabel)) {
-      return ShapeJpeg(std::move(*jpeg), request, bound);
+      // The decoder's picture, scaled to fit (from its reduced size) or cut to the centre window.
+      const QSize held = HeldSize(jpeg->nativeSize, bound, request.fit);
+      return DecodedImage{ShapePicture(std::move(jpeg->picture), held, request.fit), jpeg->nativeSize};
     }
   }
-  std::unique_ptr<AVFrame, FrameFree> frame = DecodeFrame(data, size, codec, lowres, fileLabel);
+  FramePtr frame = DecodeFrame(data, size, codec, lowres, fileLabel);
   // The picture's own size: the header's, or the frame's when there was none
   // (the decoder reduced nothing then).
   const QSize native = claimed && lowres > 0 ? *claimed : QSize(frame->width, frame->height);
@@ -213,16 +178,16 @@ DecodedImage DecodeImage(const std::uint8_t* data, std::size_t size, const std::
 
   DecodedImage result;
   result.nativeSize = native;
+  const QSize held = HeldSize(native, bound, request.fit);
   if (request.fit == ImageFit::Within) {
-    result.picture = ToImage(frame.get(), FitSizeNoEnlarge(native, bound), fileLabel);
+    result.picture = ToImage(frame.get(), held, fileLabel);
     return result;
   }
-  const QSize windowSize = native.boundedTo(bound);
-  const QRect window = CentredRect(windowSize, QRect(QPoint(0, 0), QSize(frame->width, frame->height)));
+  const QRect window = CentredRect(held, QRect(QPoint(0, 0), QSize(frame->width, frame->height)));
   CropFrame(frame.get(), window);
   QImage converted = ToImage(frame.get(), QSize(frame->width, frame->height), fileLabel);
-  if (converted.width() != windowSize.width()) {
-    converted = converted.copy(QRect(window.left(), 0, windowSize.width(), converted.height()));
+  if (converted.width() != held.width()) {
+    converted = converted.copy(QRect(window.left(), 0, held.width(), converted.height()));
   }
   result.picture = std::move(converted);
   return result;

@@ -7,8 +7,6 @@
 
 namespace media {
 
-std::string QuotedFileName(const QString& path) { return "\"" + path.toStdString() + "\""; }
-
 DecodedImage DecodeImageFile(const QString& path, const std::string& format, const ImageRequest& request) {
   const FileBytes bytes = ReadWholeFile(path, kMaxImageFileBytes, kDecodePadding);
   return Codecs().DecodeImage(bytes.data(), bytes.size, format, request, QuotedFileName(path));

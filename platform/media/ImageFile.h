@@ -15,7 +15,4 @@ DecodedImage DecodeImageFile(const QString& path, const std::string& format, con
 // is not a picture or cannot be decoded.
 DecodedImage LoadImageFile(const QString& path, const ImageRequest& request);
 
-// The file's name as error messages quote it.
-std::string QuotedFileName(const QString& path);
-
 }  // namespace media

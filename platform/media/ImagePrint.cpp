@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/media/ImageFile.h"
+#include "platform/media/ImageHeader.h"
 #include "platform/media/PictureGeometry.h"
 #include "platform/media/RegularFile.h"
 #include "platform/vcl/Exception.h"
@@ -68,18 +69,25 @@ bool TGKitImagePrint::StartPrint() {
   if (!footerText_.isEmpty()) area.setBottom(footerArea.top() - 1);
 
   // Decoded before the printer starts, so that a bad file leaves no empty page behind.
-  QSize target = area.size();
-  const double scale = printer_->resolution() / kScreenDpi;
-  if (printMode_ != cwmPMPaperFitSize) {
-    const media::DecodedImage probe = media::LoadImageFile(path, {QSize(1, 1), media::ImageFit::Within});
-    target = (QSizeF(probe.nativeSize) * scale).toSize();
+  media::DecodedImage decoded;
+  QSize shown;
+  if (printMode_ == cwmPMPaperFitSize) {
+    decoded = media::LoadImageFile(path, {area.size(), media::ImageFit::Within});
+    shown = media::FitSize(decoded.nativeSize, area.size());
+  } else {
+    // At its own size first; the size it prints at follows from that.
+    const media::ImageRequest ownSize{QSize(media::kMaxImageSide, media::kMaxImageSide), media::ImageFit::Within};
+    decoded = media::LoadImageFile(path, ownSize);
+    shown = (QSizeF(decoded.nativeSize) * (printer_->resolution() / kScreenDpi)).toSize();
+    // A printer of fewer dots an inch than the screen prints it smaller:
+    // then it is decoded again at that size, not kept at its own.
+    if (shown.width() < decoded.nativeSize.width() || shown.height() < decoded.nativeSize.height()) {
+      decoded = media::LoadImageFile(path, {shown, media::ImageFit::Within});
+    }
   }
-  const media::DecodedImage decoded = media::LoadImageFile(path, {target, media::ImageFit::Within});
-  const QSize shown = printMode_ == cwmPMPaperFitSize ? media::FitSize(decoded.nativeSize, area.size())
-                                                      : (QSizeF(decoded.nativeSize) * scale).toSize();
 
   QPainter painter;
-  if (!painter.begin(printer_.get())) throw Exception("Cannot start printing \"" + path.toStdString() + "\"");
+  if (!painter.begin(printer_.get())) throw Exception("Cannot start printing " + media::QuotedFileName(path));
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setClipRect(area);
   painter.drawImage(media::CentredRect(shown, area), decoded.picture);
@@ -89,6 +97,6 @@ bool TGKitImagePrint::StartPrint() {
   painter.setFont(font);
   if (!headerText_.isEmpty()) painter.drawText(headerArea, Qt::AlignHCenter | Qt::AlignVCenter, headerText_);
   if (!footerText_.isEmpty()) painter.drawText(footerArea, Qt::AlignHCenter | Qt::AlignVCenter, footerText_);
-  if (!painter.end()) throw Exception("Printing \"" + path.toStdString() + "\" failed");
+  if (!painter.end()) throw Exception("Printing " + media::QuotedFileName(path) + " failed");
   return true;
 }

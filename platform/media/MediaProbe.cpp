@@ -102,7 +102,7 @@ ProbeResult ProbeBytes(const std::uint8_t* data, std::size_t size) {
 
 ProbeResult ProbeFile(const QString& path) {
   const FileBytes head = ReadFileHead(path, kMaxProbeBytes, kProbePadding);
-  const std::string quoted = "\"" + path.toStdString() + "\"";
+  const std::string quoted = QuotedFileName(path);
   if (head.size == 0) throw Exception("Cannot load " + quoted + ": the file is empty");
   ProbeResult result = ProbeBytes(head.data(), head.size);
   if (result.kind == MediaKind::Unknown && !result.format.empty()) {

@@ -44,25 +44,9 @@ AVCodecContext* OpenCodec(AVStream* stream, int threadCount) {
   return context;
 }
 
-// The full-range JPEG formats as their plain equivalents; the range is told to the scaler apart.
-AVPixelFormat PlainFormat(AVPixelFormat format, bool& fullRange) {
-  fullRange = true;
-  switch (format) {
-    case AV_PIX_FMT_YUVJ420P: return AV_PIX_FMT_YUV420P;
-    case AV_PIX_FMT_YUVJ422P: return AV_PIX_FMT_YUV422P;
-    case AV_PIX_FMT_YUVJ444P: return AV_PIX_FMT_YUV444P;
-    case AV_PIX_FMT_YUVJ440P: return AV_PIX_FMT_YUV440P;
-    case AV_PIX_FMT_YUVJ411P: return AV_PIX_FMT_YUV411P;
-    default: fullRange = false; return format;
-  }
-}
-
 double Seconds(int64_t timestamp, double timeBase) { return static_cast<double>(timestamp) * timeBase; }
 
 }  // namespace
-
-void PacketFree::operator()(AVPacket* packet) const { av_packet_free(&packet); }
-void FrameFree::operator()(AVFrame* frame) const { av_frame_free(&frame); }
 
 FramePtr RefFrame(const AVFrame& frame) {
   FramePtr copy(av_frame_alloc());
@@ -226,15 +210,7 @@ QImage FrameScaler::Convert(const AVFrame& frame, QSize size) {
   context_ = sws_getCachedContext(context_, frame.width, frame.height, format, size.width(), size.height(),
                                   AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!context_) return {};
-  if (fullRange) {
-    int* inverse = nullptr;
-    int* table = nullptr;
-    int sourceRange = 0, destinationRange = 0, brightness = 0, contrast = 0, saturation = 0;
-    if (sws_getColorspaceDetails(context_, &inverse, &sourceRange, &table, &destinationRange, &brightness,
-                                 &contrast, &saturation) >= 0 && sourceRange != 1) {
-      sws_setColorspaceDetails(context_, inverse, 1, table, destinationRange, brightness, contrast, saturation);
-    }
-  }
+  if (fullRange) SetSourceFullRange(context_);
   QImage picture(size, QImage::Format_RGB32);
   if (picture.isNull()) return {};
   uint8_t* planes[4] = {picture.bits(), nullptr, nullptr, nullptr};

@@ -14,24 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/media/FfmpegSupport.h"
+
 struct AVCodecContext;
 struct AVFormatContext;
-struct AVFrame;
-struct AVPacket;
 struct AVStream;
 struct SwrContext;
 struct SwsContext;
 
 namespace media {
-
-struct PacketFree {
-  void operator()(AVPacket* packet) const;
-};
-struct FrameFree {
-  void operator()(AVFrame* frame) const;
-};
-using PacketPtr = std::unique_ptr<AVPacket, PacketFree>;
-using FramePtr = std::unique_ptr<AVFrame, FrameFree>;
 
 // A new reference to the same frame data.
 FramePtr RefFrame(const AVFrame& frame);

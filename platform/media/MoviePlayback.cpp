@@ -200,8 +200,6 @@ void MoviePlayback::Stop() {
 }
 
 void MoviePlayback::Seek(double seconds) {
-  seconds = std::max(seconds, 0.0);
-  if (duration_ > 0) seconds = std::min(seconds, duration_);
   {
     std::lock_guard<std::mutex> guard(lock_);
     Request(seconds);
@@ -217,7 +215,7 @@ void MoviePlayback::Request(double seconds) {
 
 void MoviePlayback::SetPlayCount(int count) {
   std::lock_guard<std::mutex> guard(lock_);
-  playCount_ = std::max(count, 0);
+  playCount_ = count;
 }
 
 bool MoviePlayback::TakeFinished() { return finished_.exchange(false); }

@@ -32,8 +32,6 @@ namespace {
 
 const QColor kBorderColour(128, 128, 128);
 
-bool HasTimedPlayback(MediaKind kind) { return kind == MediaKind::Movie || kind == MediaKind::Sound; }
-
 }  // namespace
 
 PanelView::PanelView(QWidget* parent) : QWidget(parent), bar_(new PlaybackBar(this)) {
@@ -77,12 +75,13 @@ void PanelView::SetPlayCount(int count) {
 
 void PanelView::SetBorder(bool on) {
   border_ = on;
-  update();
+  Relayout();  // the content area changes as with a new size
 }
 
+QRect PanelView::InnerRect() const { return border_ ? rect().adjusted(1, 1, -1, -1) : rect(); }
+
 QRect PanelView::ContentArea() const {
-  QRect area = rect();
-  if (border_) area.adjust(1, 1, -1, -1);
+  QRect area = InnerRect();
   if (bar_->isVisibleTo(this)) area.setBottom(std::min(area.bottom(), bar_->geometry().top() - 1));
   return area.isValid() ? area : QRect(area.topLeft(), QSize(0, 0));
 }
@@ -91,9 +90,11 @@ ImageRequest PanelView::RequestFor(QSize area) const {
   return ImageRequest{area.expandedTo(QSize(1, 1)), mode_ == ViewMode::Adjust ? ImageFit::Within : ImageFit::Crop};
 }
 
+// The content area a movie will have: the bar shows with every movie while
+// the control bar is on (a movie being opened does not have it yet).
 QSize PanelView::FrameBound() const {
   if (mode_ == ViewMode::Normal) return QSize(kMaxImageSide, kMaxImageSide);
-  QSize area = rect().size();
+  QSize area = InnerRect().size();
   if (controlBar_) area.rheight() -= PlaybackBar::kHeight;
   return area.expandedTo(QSize(1, 1));
 }
@@ -111,9 +112,7 @@ std::unique_ptr<PanelView::Content> PanelView::OpenContent(const QString& name) 
       throw Exception("Cannot load " + QuotedFileName(content->path) + ": not a picture this program decodes");
     }
     // An image has no bar: it gets the whole panel.
-    QRect area = rect();
-    if (border_) area.adjust(1, 1, -1, -1);
-    content->heldFor = RequestFor(area.size());
+    content->heldFor = RequestFor(InnerRect().size());
     content->image = DecodeImageFile(content->path, probe.format, content->heldFor);
   } else {
     content->playback = TimedPlayback::Open(content->path, probe.kind, FrameBound());
@@ -146,10 +145,10 @@ void PanelView::Load(const QString& name) {
 }
 
 void PanelView::UpdateBar() {
-  TimedPlayback* playback = Playback();
-  const bool show = controlBar_ && playback && HasTimedPlayback(content_->kind);
-  const int inset = border_ ? 1 : 0;
-  bar_->setGeometry(inset, height() - inset - PlaybackBar::kHeight, std::max(0, width() - 2 * inset),
+  TimedPlayback* playback = Playback();  // only movies and sounds have one
+  const bool show = controlBar_ && playback;
+  const QRect inner = InnerRect();
+  bar_->setGeometry(inner.left(), inner.top() + inner.height() - PlaybackBar::kHeight, std::max(0, inner.width()),
                     PlaybackBar::kHeight);
   bar_->Attach(show ? playback : nullptr);
   bar_->setVisible(show);
@@ -158,6 +157,10 @@ void PanelView::UpdateBar() {
 
 void PanelView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  Relayout();
+}
+
+void PanelView::Relayout() {
   UpdateBar();
   if (transition_) transition_->to = QImage();
   update();
@@ -166,15 +169,11 @@ void PanelView::resizeEvent(QResizeEvent* event) {
 void PanelView::FitPicture(Content& content, QSize area) {
   const ImageRequest wanted = RequestFor(area);
   if (wanted.fit == content.heldFor.fit && wanted.bound == content.heldFor.bound) return;
-  const QSize native = content.image.nativeSize;
-  const QSize need = wanted.fit == ImageFit::Within ? FitSizeNoEnlarge(native, wanted.bound) : native.boundedTo(wanted.bound);
+  const QSize need = HeldSize(content.image.nativeSize, wanted.bound, wanted.fit);
   QImage& picture = content.image.picture;
   if (wanted.fit == content.heldFor.fit && need.width() <= picture.width() && need.height() <= picture.height()) {
     // Fewer pixels are needed: keep only those.
-    if (need != picture.size()) {
-      picture = wanted.fit == ImageFit::Within ? picture.scaled(need, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                               : picture.copy(CentredRect(need, picture.rect()));
-    }
+    picture = ShapePicture(std::move(picture), need, wanted.fit);
   } else {
     try {
       content.image = DecodeImageFile(content.path, content.format, wanted);
@@ -258,7 +257,7 @@ void PanelView::paintEvent(QPaintEvent*) {
   const QRect area = ContentArea();
   // The strip beside the bar and any part outside the content stays on the background.
   if (area.isEmpty()) {
-    painter.fillRect(rect().adjusted(border_, border_, -border_, -border_), backColor_);
+    painter.fillRect(InnerRect(), backColor_);
     return;
   }
   PaintFrame(painter, area);

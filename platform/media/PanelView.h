@@ -53,7 +53,6 @@ class PanelView : public QWidget {
   void SetAutoPlay(bool on) { autoPlay_ = on; }
   int PlayCount() const { return playCount_; }
   void SetPlayCount(int count);
-  bool Border() const { return border_; }
   void SetBorder(bool on);
 
   bool InTransition() const { return transition_.has_value(); }
@@ -76,9 +75,11 @@ class PanelView : public QWidget {
     std::uint32_t seed = 0;
   };
 
+  QRect InnerRect() const;
   QRect ContentArea() const;
   ImageRequest RequestFor(QSize area) const;
   QSize FrameBound() const;
+  void Relayout();
   std::unique_ptr<Content> OpenContent(const QString& name) const;
   void FitPicture(Content& content, QSize area);
   void PaintContent(QPainter& painter, const QRect& area);

@@ -24,4 +24,14 @@ QRect CentredRect(QSize size, const QRect& area) {
                size.width(), size.height());
 }
 
+QSize HeldSize(QSize native, QSize bound, ImageFit fit) {
+  return fit == ImageFit::Within ? FitSizeNoEnlarge(native, bound) : native.boundedTo(bound);
+}
+
+QImage ShapePicture(QImage picture, QSize size, ImageFit fit) {
+  if (size == picture.size()) return picture;
+  if (fit == ImageFit::Within) return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return picture.copy(CentredRect(size, picture.rect()));
+}
+
 }  // namespace media

@@ -2,8 +2,11 @@
 // own size, centred (and clipped by the panel).
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QSize>
+
+#include "platform/media/ImageDecoder.h"
 
 namespace media {
 
@@ -17,5 +20,16 @@ QSize FitSizeNoEnlarge(QSize picture, QSize bound);
 
 // A rectangle of `size` centred in `area` (it may stick out on any side).
 QRect CentredRect(QSize size, const QRect& area);
+
+// The size a picture of `native` size is kept at for `bound`: fitted within
+// it, never above its own size (Within), or the centre window of the bound's
+// size, never above its own size either (Crop).
+QSize HeldSize(QSize native, QSize bound, ImageFit fit);
+
+// `picture` brought to `size` (a HeldSize): scaled smoothly when fitted (the
+// picture is the whole one, at any size), cut to its centre window when
+// cropped (the picture is at its own size, or a centre window of it); as it
+// is when it has that size already.
+QImage ShapePicture(QImage picture, QSize size, ImageFit fit);
 
 }  // namespace media

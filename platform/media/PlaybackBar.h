@@ -24,7 +24,6 @@ class PlaybackBar : public QWidget {
 
   QToolButton* PlayButton() const { return play_; }
   QToolButton* PauseButton() const { return pause_; }
-  QSlider* SeekSlider() const { return slider_; }
 
  private:
   void ShowPosition(double seconds);

@@ -15,10 +15,8 @@
 namespace media {
 namespace {
 
-std::string Quoted(const QString& path) { return "\"" + path.toStdString() + "\""; }
-
 [[noreturn]] void ThrowErrno(const QString& path, const char* what, int error) {
-  throw EFileError("Cannot " + std::string(what) + " " + Quoted(path) + ": " + std::strerror(error));
+  throw EFileError("Cannot " + std::string(what) + " " + QuotedFileName(path) + ": " + std::strerror(error));
 }
 
 void RequireRegular(const QString& path, const struct stat& st) {
@@ -28,7 +26,7 @@ void RequireRegular(const QString& path, const struct stat& st) {
                      : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
                      : S_ISSOCK(st.st_mode) ? "a socket"
                                             : "not a regular file";
-  throw EFileError("Cannot open " + Quoted(path) + ": it is " + kind + ", not a media file");
+  throw EFileError("Cannot open " + QuotedFileName(path) + ": it is " + kind + ", not a media file");
 }
 
 // Opens without blocking (a FIFO swapped in after the check must not hang
@@ -82,6 +80,8 @@ FileBytes ReadBytes(ReadOnlyFile& file, std::size_t count, std::size_t padding) 
 
 }  // namespace
 
+std::string QuotedFileName(const QString& path) { return "\"" + path.toStdString() + "\""; }
+
 QString ResolveMediaPath(const QString& name) {
   if (name.startsWith('/')) return name;
   return QDir::current().filePath(name);
@@ -105,7 +105,7 @@ FileBytes ReadFileHead(const QString& path, std::size_t count, std::size_t paddi
 FileBytes ReadWholeFile(const QString& path, std::size_t maxBytes, std::size_t padding) {
   ReadOnlyFile file(path);
   if (file.Size() > maxBytes) {
-    throw EFileError("Cannot load " + Quoted(path) + ": the file is larger than " +
+    throw EFileError("Cannot load " + QuotedFileName(path) + ": the file is larger than " +
                      std::to_string(maxBytes / (1024 * 1024)) + " MB");
   }
   return ReadBytes(file, static_cast<std::size_t>(file.Size()), padding);

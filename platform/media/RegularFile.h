@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace media {
@@ -16,6 +17,9 @@ struct FileBytes {
   std::size_t size = 0;
   const std::uint8_t* data() const { return buffer.data(); }
 };
+
+// The file's name as error messages quote it.
+std::string QuotedFileName(const QString& path);
 
 // A bare or relative name taken against the current directory; the text is
 // a file-system path, never a URL.

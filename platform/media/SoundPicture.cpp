@@ -8,7 +8,6 @@ namespace media {
 
 void PaintSoundPicture(QPainter& painter, const QRect& area, const QString& fileName, const QColor& background) {
   painter.save();
-  painter.fillRect(area, background);
   // A colour that stands out on the background.
   const QColor ink = background.lightness() > 128 ? QColor(40, 40, 40) : QColor(230, 230, 230);
   painter.setPen(ink);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/media/SoundDuration.h"
 #include "platform/vcl/Exception.h"
 
 namespace media {
@@ -11,10 +10,7 @@ SoundPlayback::SoundPlayback(const std::string& path)
     : path_(path),
       source_(audio::OpenSoundFile(path)),
       channel_(audio::AudioEngine::Instance().NewChannel()),
-      duration_(source_->DurationSeconds()) {
-  // The MIDI renderer does not know how long its file plays.
-  if (duration_ < 0) duration_ = MidiFileSeconds(path);
-}
+      duration_(source_->DurationSeconds()) {}
 
 SoundPlayback::~SoundPlayback() { channel_->Stop(); }
 
@@ -56,8 +52,6 @@ void SoundPlayback::Stop() {
 }
 
 void SoundPlayback::Seek(double seconds) {
-  seconds = std::max(seconds, 0.0);
-  if (duration_ > 0) seconds = std::min(seconds, duration_);
   MoveTo(seconds);
   if (playing_) Start();
 }

@@ -24,7 +24,7 @@ class SoundPlayback : public TimedSession {
   void Pause() override;
   void Stop() override;
   void Seek(double seconds) override;
-  void SetPlayCount(int count) override { playCount_ = count < 0 ? 0 : count; }
+  void SetPlayCount(int count) override { playCount_ = count; }
   // Also what notices the end: loops the sound, or stops it after the last pass.
   bool TakeFinished() override;
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 
 #include "platform/media/MediaCodecs.h"
@@ -99,11 +100,13 @@ void TimedPlayback::Stop() {
 }
 
 void TimedPlayback::Seek(double seconds) {
+  seconds = std::max(seconds, 0.0);
+  if (const double duration = impl_->session->DurationSeconds(); duration > 0) seconds = std::min(seconds, duration);
   impl_->session->Seek(seconds);
   emit PositionChanged(impl_->session->PositionSeconds());
 }
 
-void TimedPlayback::SetPlayCount(int count) { impl_->session->SetPlayCount(count); }
+void TimedPlayback::SetPlayCount(int count) { impl_->session->SetPlayCount(std::max(count, 0)); }
 
 void TimedPlayback::SetFrameBound(QSize bound) { impl_->session->SetFrameBound(bound); }
 

@@ -18,7 +18,9 @@ class TimedSession {
   virtual void Play() = 0;
   virtual void Pause() = 0;
   virtual void Stop() = 0;
+  // `seconds` within 0 and the duration (when that is known).
   virtual void Seek(double seconds) = 0;
+  // `count` 0 or more: 0 loops.
   virtual void SetPlayCount(int count) = 0;
   // True once, after playback has reached its end for the last time.
   virtual bool TakeFinished() = 0;

@@ -24,9 +24,8 @@ void CrossFade(QPainter& p, const QRect& area, double t, const QImage& from, con
   p.setOpacity(1.0);
 }
 
-void FadeThroughBackground(QPainter& p, const QRect& area, double t, const QImage& from, const QImage& to,
-                           const QColor& background) {
-  p.fillRect(area, background);
+// Over the background that PaintTransition has laid.
+void FadeThroughBackground(QPainter& p, const QRect& area, double t, const QImage& from, const QImage& to) {
   const bool second = t >= 0.5;
   p.setOpacity(second ? 2.0 * t - 1.0 : 1.0 - 2.0 * t);
   p.drawImage(area.topLeft(), second ? to : from);
@@ -94,7 +93,7 @@ void PaintTransition(QPainter& painter, const QRect& area, int effect, double fr
   painter.fillRect(area, background);
   switch (effect) {
     case cwmEffectFadeChange: CrossFade(painter, area, t, from, to); break;
-    case cwmEffectFadeInOut: FadeThroughBackground(painter, area, t, from, to, background); break;
+    case cwmEffectFadeInOut: FadeThroughBackground(painter, area, t, from, to); break;
     case cwmEffectScrollIn4: ScrollIn(painter, area, t, from, to); break;
     case cwmEffectScrollOut3: ScrollOut(painter, area, t, from, to); break;
     case cwmEffectSlide4: Slide(painter, area, t, from, to, 1); break;

@@ -33,7 +33,6 @@ class TransitionClock : public QObject {
   // Manual mode: time stands still; every transition shows the fraction
   // last set, and setting one ticks every panel at once (1 ends them).
   void SetManual(bool manual);
-  bool Manual() const { return manual_; }
   void SetManualFraction(double fraction);
 
  private:

@@ -1,4 +1,4 @@
-#include "platform/media/SoundDuration.h"
+#include "platform/audio/MidiFileLength.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-namespace media {
+namespace audio {
 
 namespace {
 
@@ -146,4 +146,4 @@ double MidiFileSeconds(const std::string& path) {
   return seconds;
 }
 
-}  // namespace media
+}  // namespace audio

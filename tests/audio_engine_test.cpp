@@ -10,7 +10,10 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "platform/audio/AudioEngine.h"
+#include "platform/audio/CodecModule.h"
 #include "platform/audio/Feeder.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SoftwareClock.h"
@@ -368,6 +371,22 @@ TEST(SoftwareClockTest, ConsumesTheMixInRealTime) {
 }
 
 // ---------------------------------------------------------------- the engine
+
+// The program holds the codec module's load back until its first window is
+// seen; when that window fails, nothing starts the load, and the engine's
+// end at exit must not wait for it. The exit runs in a process of its own,
+// which the alarm ends should it hang.
+TEST(AudioEngineDeathTest, ExitDoesNotWaitForALoadNobodyStarted) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        alarm(10);
+        audio::codec_module::HoldBackgroundLoading();
+        audio::AudioEngine::Instance().Start();
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+}
 
 TEST(AudioEngineTest, PositionsAdvanceInRealTimeAndChannelsOverlap) {
   auto& engine = audio::AudioEngine::Instance();

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 
 #include "platform/audio/CodecModule.h"
@@ -32,6 +33,8 @@ class Engine final : public AudioEngine {
   }
 
   ~Engine() override {
+    // The opener may wait for a load held back that nobody will start now.
+    opener_.request_stop();
     if (opener_.joinable()) opener_.join();
     // Output first, so nothing mixes while the rest goes.
     output_.reset();
@@ -56,16 +59,16 @@ class Engine final : public AudioEngine {
   void EnsureStarted() const {
     std::call_once(started_, [this] {
       feeder_ = std::make_unique<Feeder>(mixer_);
-      opener_ = std::thread([this] {
+      opener_ = std::jthread([this](std::stop_token stop) {
         pthread_setname_np(pthread_self(), "audio-output");
-        OpenOutput();
+        OpenOutput(stop);
       });
     });
   }
 
-  void OpenOutput() const {
+  void OpenOutput(std::stop_token stop) const {
+    if (!codec_module::WaitForLoad(stop)) return;  // the engine ends first
     std::unique_ptr<OutputDevice> device;
-    codec_module::WaitForLoad();
     try {
       device = Codecs().OpenOutput(mixer_);
     } catch (const std::exception&) {
@@ -97,7 +100,7 @@ class Engine final : public AudioEngine {
   mutable bool outputDecided_ = false;
   mutable std::unique_ptr<OutputDevice> output_;
   mutable std::unique_ptr<SoftwareClock> clock_;
-  mutable std::thread opener_;
+  mutable std::jthread opener_;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 
 namespace audio::codec_module {
@@ -13,7 +14,7 @@ namespace {
 
 struct State {
   std::mutex lock;
-  std::condition_variable done;
+  std::condition_variable_any changed;  // at the start and at the end of the load
   bool started = false;
   bool held = false;
   bool finished = false;
@@ -22,8 +23,10 @@ struct State {
   std::string error;
 };
 
+// Never destroyed: the loader and the threads that wait for it may still
+// be at work while the program's static objects go at exit.
 State& TheState() {
-  static State state;
+  static State& state = *new State;
   return state;
 }
 
@@ -56,7 +59,15 @@ void Load() {
     s.finished = true;
     s.ready = handle != nullptr;
   }
-  s.done.notify_all();
+  s.changed.notify_all();
+}
+
+// With the state's lock held.
+void StartLocked(State& s) {
+  if (s.started) return;
+  s.started = true;
+  std::thread(Load).detach();
+  s.changed.notify_all();
 }
 
 }  // namespace
@@ -64,9 +75,7 @@ void Load() {
 void StartLoading() {
   State& s = TheState();
   std::lock_guard<std::mutex> guard(s.lock);
-  if (s.started) return;
-  s.started = true;
-  std::thread(Load).detach();
+  StartLocked(s);
 }
 
 void HoldBackgroundLoading() {
@@ -75,23 +84,20 @@ void HoldBackgroundLoading() {
   if (!s.started) s.held = true;
 }
 
-void WaitForLoad() {
+bool WaitForLoad(std::stop_token stop) {
   State& s = TheState();
-  bool start = false;
-  {
-    std::lock_guard<std::mutex> guard(s.lock);
-    start = !s.started && !s.held;
-  }
-  if (start) StartLoading();
   std::unique_lock<std::mutex> guard(s.lock);
-  s.done.wait(guard, [&] { return s.finished; });
+  if (!s.held) StartLocked(s);
+  if (!s.changed.wait(guard, stop, [&] { return s.started; })) return false;
+  s.changed.wait(guard, [&] { return s.finished; });
+  return true;
 }
 
 void* Symbol(const char* name) {
   StartLoading();
   State& s = TheState();
   std::unique_lock<std::mutex> guard(s.lock);
-  s.done.wait(guard, [&] { return s.finished; });
+  s.changed.wait(guard, [&] { return s.finished; });
   return s.handle ? dlsym(s.handle, name) : nullptr;
 }
 

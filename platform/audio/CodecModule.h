@@ -7,6 +7,7 @@
 // is there.
 #pragma once
 
+#include <stop_token>
 #include <string>
 
 namespace audio::codec_module {
@@ -18,9 +19,11 @@ void StartLoading();
 // faults of the window's making): after this, only StartLoading or a call
 // that needs the module (Symbol) starts the load.
 void HoldBackgroundLoading();
-// Waits until the module has been loaded (or has failed to load). Starts
-// the load unless it is held back; a held load waits for someone to start it.
-void WaitForLoad();
+// Waits until the module has been loaded (or has failed to load), and
+// returns true. Starts the load unless it is held back; a held load waits
+// for someone to start it, or returns false at a stop requested before then
+// (a load under way is waited for to its end).
+bool WaitForLoad(std::stop_token stop = {});
 // The address of an entry point of the module, after waiting for the load;
 // null when the module could not be loaded (LoadError says why).
 void* Symbol(const char* name);

@@ -8,8 +8,6 @@
 #include <array>
 #include <cstdint>
 
-#include <QWidget>
-
 #include "platform/vcl/Control.h"
 
 enum class TGradStyle : std::uint8_t { gsTopBottom, gsBottomTop, gsLeftRight, gsRightLeft, gsNone };

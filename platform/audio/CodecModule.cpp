@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 #include <pthread.h>
 
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <stop_token>
@@ -18,7 +17,6 @@ struct State {
   bool started = false;
   bool held = false;
   bool finished = false;
-  std::atomic<bool> ready{false};
   void* handle = nullptr;
   std::string error;
 };
@@ -57,7 +55,6 @@ void Load() {
     s.handle = handle;
     s.error = error;
     s.finished = true;
-    s.ready = handle != nullptr;
   }
   s.changed.notify_all();
 }
@@ -100,8 +97,6 @@ void* Symbol(const char* name) {
   s.changed.wait(guard, [&] { return s.finished; });
   return s.handle ? dlsym(s.handle, name) : nullptr;
 }
-
-bool Ready() { return TheState().ready; }
 
 std::string LoadError() {
   State& s = TheState();

@@ -27,8 +27,6 @@ bool WaitForLoad(std::stop_token stop = {});
 // The address of an entry point of the module, after waiting for the load;
 // null when the module could not be loaded (LoadError says why).
 void* Symbol(const char* name);
-// True once the module is loaded, without waiting.
-bool Ready();
 std::string LoadError();
 
 }  // namespace audio::codec_module

@@ -15,10 +15,7 @@ SdlOutput::~SdlOutput() {
 bool SdlOutput::Open(Mixer& mixer) {
   // The program handles its own signals; SDL is here for sound alone.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    error_ = SDL_GetError();
-    return false;
-  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   subsystemUp_ = true;
 
   SDL_AudioSpec wanted{};
@@ -32,7 +29,6 @@ bool SdlOutput::Open(Mixer& mixer) {
   // No changes allowed: SDL converts to whatever the hardware wants.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
   if (device_ == 0) {
-    error_ = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystemUp_ = false;
     return false;

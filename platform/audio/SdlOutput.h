@@ -18,12 +18,10 @@ class SdlOutput final : public OutputDevice {
   SdlOutput(const SdlOutput&) = delete;
   SdlOutput& operator=(const SdlOutput&) = delete;
 
-  // Opens the default device and starts it; false (with the reason in
-  // Error()) when SDL has no driver or no device to give.
+  // Opens the default device and starts it; false when SDL has no driver
+  // or no device to give.
   bool Open(Mixer& mixer);
-  bool IsOpen() const { return device_ != 0; }
   const std::string& DriverName() const override { return driver_; }
-  const std::string& Error() const { return error_; }
 
  private:
   static void Callback(void* mixer, std::uint8_t* stream, int bytes);
@@ -31,7 +29,6 @@ class SdlOutput final : public OutputDevice {
   bool subsystemUp_ = false;
   std::uint32_t device_ = 0;
   std::string driver_;
-  std::string error_;
 };
 
 }  // namespace audio

@@ -78,7 +78,6 @@ class Engine final : public AudioEngine {
       std::lock_guard<std::mutex> guard(outputLock_);
       if (device) output_ = std::move(device);
       else clock_ = std::make_unique<SoftwareClock>(mixer_);
-      outputDecided_ = true;
     }
     outputChosen_.notify_all();
   }
@@ -86,7 +85,7 @@ class Engine final : public AudioEngine {
   void WaitForOutput() const {
     EnsureStarted();
     std::unique_lock<std::mutex> guard(outputLock_);
-    outputChosen_.wait(guard, [this] { return outputDecided_; });
+    outputChosen_.wait(guard, [this] { return output_ || clock_; });
   }
 
   // Members in the order of their lives: the mixer outlives all that uses it.
@@ -97,7 +96,6 @@ class Engine final : public AudioEngine {
   mutable std::unique_ptr<Feeder> feeder_;
   mutable std::mutex outputLock_;
   mutable std::condition_variable outputChosen_;
-  mutable bool outputDecided_ = false;
   mutable std::unique_ptr<OutputDevice> output_;
   mutable std::unique_ptr<SoftwareClock> clock_;
   mutable std::jthread opener_;

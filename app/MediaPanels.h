@@ -12,4 +12,6 @@
   X(16, 1) X(16, 2) X(16, 3) X(16, 4) X(16, 5) X(16, 6) X(16, 7) X(16, 8)                    \
   X(16, 9) X(16, 10) X(16, 11) X(16, 12) X(16, 13) X(16, 14) X(16, 15) X(16, 16)
 
-constexpr int kMediaPanelCount = 31;
+#define ORVANTA_COUNT_PANEL(N, k) +1
+constexpr int kMediaPanelCount = 0 ORVANTA_MEDIA_PANELS(ORVANTA_COUNT_PANEL);
+#undef ORVANTA_COUNT_PANEL

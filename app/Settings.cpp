@@ -1,10 +1,10 @@
 #include "app/Settings.h"
 
 #include "app/MainWindow1.h"
-#include "platform/vcl/Application.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/IniFile.h"
 #include "platform/vcl/ShineSpeedButton.h"
+#include "platform/win/ProgramFolder.h"
 
 namespace {
 
@@ -19,10 +19,7 @@ TShineSpeedButton* LayoutButton(int sheet) {
 
 }  // namespace
 
-std::string SettingsFilePath() {
-  const std::string exe = Application->ExeName();
-  return exe.substr(0, exe.find_last_of('/') + 1) + "Orvanta.ini";
-}
+std::string SettingsFilePath() { return win::ProgramFolder() + "Orvanta.ini"; }
 
 void RestoreDisplayOptions(const TIniFile& ini) {
   TMainForm1& m = *MainForm1;

@@ -19,6 +19,7 @@
 #include "platform/vcl/ShineSpeedButton.h"
 #include "platform/vcl/SpeedButton.h"
 #include "platform/vcl/Timer.h"
+#include "platform/win/ProgramFolder.h"
 #include "platform/win/Shell.h"
 #include "platform/win/SoundCall.h"
 
@@ -30,12 +31,6 @@ namespace {
 std::string ExtractFileDir(const std::string& path) {
   const auto slash = path.find_last_of('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
-// The folder part of a path with its trailing separator.
-std::string ExtractFilePath(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // Waits on the steady clock until `deadline`, letting pending messages run.
@@ -56,7 +51,7 @@ void TTitleForm1::FormCreate(TObject*) {
   MainForm1 = new TMainForm1(this);
   SubForm1 = new TSubForm1(this);
 
-  PlayVoiceAlways(ExtractFilePath(Application->ExeName()) + "Vo_t01.wav");
+  PlayVoiceAlways(win::ProgramFolder() + "Vo_t01.wav");
 
   auto ini = std::make_unique<TIniFile>(SettingsFilePath());
   RestoreDisplayOptions(*ini);

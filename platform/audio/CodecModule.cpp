@@ -92,9 +92,9 @@ bool WaitForLoad(std::stop_token stop) {
 
 void* Symbol(const char* name) {
   StartLoading();
+  WaitForLoad();
   State& s = TheState();
-  std::unique_lock<std::mutex> guard(s.lock);
-  s.changed.wait(guard, [&] { return s.finished; });
+  std::lock_guard<std::mutex> guard(s.lock);
   return s.handle ? dlsym(s.handle, name) : nullptr;
 }
 

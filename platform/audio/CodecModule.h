@@ -10,6 +10,8 @@
 #include <stop_token>
 #include <string>
 
+#include "platform/vcl/Exception.h"
+
 namespace audio::codec_module {
 
 // Starts loading the module in the background; later calls do nothing.
@@ -28,5 +30,18 @@ bool WaitForLoad(std::stop_token stop = {});
 // null when the module could not be loaded (LoadError says why).
 void* Symbol(const char* name);
 std::string LoadError();
+
+// What the module's entry point `name` returns (one type T to each entry
+// point), asked once after waiting for the load; throws Exception with
+// `failure` followed by LoadError() when the module could not be loaded.
+template <class T>
+const T& Interface(const char* name, const char* failure) {
+  static const T* const found = [name] {
+    const auto entry = reinterpret_cast<const T* (*)()>(Symbol(name));
+    return entry ? entry() : nullptr;
+  }();
+  if (!found) throw Exception(failure + LoadError());
+  return *found;
+}
 
 }  // namespace audio::codec_module

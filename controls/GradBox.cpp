@@ -192,7 +192,6 @@ void TGradBox::Paint() {
   }
 
   const bool designing = ComponentState().Contains(csDesigning);
-  canvas.Font.Assign(Font());
   canvas.Brush.Style = bsClear;
   canvas.Pen.Color = outLineColor_;
   canvas.Pen.Style = designing ? psDash : psSolid;

@@ -80,7 +80,13 @@ FileBytes ReadBytes(ReadOnlyFile& file, std::size_t count, std::size_t padding) 
 
 }  // namespace
 
-std::string QuotedFileName(const QString& path) { return "\"" + path.toStdString() + "\""; }
+std::string QuotedFileName(const QString& path) {
+  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "\"" + text.
+  std::string quoted(1, '"');
+  quoted += path.toStdString();
+  quoted += '"';
+  return quoted;
+}
 
 QString ResolveMediaPath(const QString& name) {
   if (name.startsWith('/')) return name;

@@ -25,6 +25,19 @@ class FormLoadingTest : public fixtures::ShownFormTest {
   }
 };
 
+TEST_F(FormLoadingTest, OwnedComponentsAreLoadingWhileTheDescriptionIsRead) {
+  TLabel* label = nullptr;
+  TComponent unowned(nullptr);
+  ReadDescription([&] {
+    label = Make<TLabel>(Form(), &Form(), 10, 10, 5, 5);
+    EXPECT_TRUE(Form().Loading());
+    EXPECT_TRUE(label->Loading());
+    EXPECT_FALSE(unowned.Loading());
+  });
+  EXPECT_FALSE(Form().Loading());
+  EXPECT_FALSE(label->Loading());
+}
+
 TEST_F(FormLoadingTest, LabelTakesTheSizeOfItsTextWhenTheDescriptionIsRead) {
   TLabel* label = nullptr;
   int widthWhileLoading = -1;

@@ -21,17 +21,9 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, new QComboBox) {
   ApplyColours();
 }
 
-bool TComboBox::Deferring() {
-  if (!Owner() || !Owner()->Loading()) return false;
-  // While the form description is read, the style, the entries and the
-  // colours come one by one: the widget takes them all at once in Loaded.
-  pending_ = true;
-  return true;
-}
-
+// While the form description is read, the style, the entries and the
+// colours come one by one: the widget takes them all at once here.
 void TComboBox::Loaded() {
-  if (!pending_) return;
-  pending_ = false;
   ApplyStyle();
   ItemsChanged();
   ApplyColours();
@@ -40,7 +32,7 @@ void TComboBox::Loaded() {
 QComboBox* TComboBox::Combo() const { return static_cast<QComboBox*>(Widget()); }
 
 void TComboBox::ItemsChanged() {
-  if (Deferring()) return;
+  if (Loading()) return;
   QComboBox* combo = Combo();
   const QSignalBlocker block(combo);
   const QString typed = combo->isEditable() ? combo->currentText() : QString();
@@ -55,7 +47,7 @@ void TComboBox::SetItemIndex(int index) {
   if (index < -1 || index >= items_.Count())
     throw Exception("Invalid item index " + std::to_string(index));
   itemIndex_ = index;
-  if (Deferring()) return;
+  if (Loading()) return;
   QComboBox* combo = Combo();
   const QSignalBlocker block(combo);
   combo->setCurrentIndex(index);
@@ -79,7 +71,7 @@ void TComboBox::SetStyle(TComboBoxStyle style) {
 }
 
 void TComboBox::ApplyStyle() {
-  if (Deferring()) return;
+  if (Loading()) return;
   QComboBox* combo = Combo();
   const QSignalBlocker block(combo);
   const bool editable = style_ != csDropDownList;
@@ -124,7 +116,7 @@ void TComboBox::FontChanged() {
 }
 
 void TComboBox::ApplyColours() {
-  if (Deferring()) return;
+  if (Loading()) return;
   QComboBox* combo = Combo();
   QPalette palette = combo->palette();
   const QColor field = ToQColor(Color()), text = ToQColor(Font().Color());

@@ -42,8 +42,6 @@ class TComboBox : public TWinControl {
   void Loaded() override;
 
  private:
-  // True (and the settings left for Loaded) while the form description is read.
-  bool Deferring();
   void ApplyStyle();
   void ItemsChanged();
   void UserActivated(int index);
@@ -52,7 +50,6 @@ class TComboBox : public TWinControl {
 
   TStrings items_;
   int itemIndex_ = -1;
-  bool pending_ = false;
   TComboBoxStyle style_ = csDropDown;
   int dropDownCount_ = 8;
 };

@@ -15,6 +15,10 @@ TComponent::~TComponent() {
 
 void TComponent::BeginLoading() { AddState(csLoading); }
 
+bool TComponent::Loading() const {
+  return state_.Contains(csLoading) || (owner_ && owner_->state_.Contains(csLoading));
+}
+
 void TComponent::EndLoading() {
   RemoveState(csLoading);
   for (TComponent* c : std::vector<TComponent*>(components_)) c->Loaded();

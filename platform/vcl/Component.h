@@ -43,7 +43,8 @@ class TComponent : public TObject {
   // Ends the loading state and tells every owned component (then the
   // component itself) that loading is over.
   void EndLoading();
-  bool Loading() const { return state_.Contains(csLoading); }
+  // True while the component's own description, or its owner's, is read.
+  bool Loading() const;
   // Destroys the owned components, the last created first.
   void DestroyComponents();
   // Puts the component in the designer's state (or takes it out of it).

@@ -56,13 +56,10 @@ TFileListBox::TFileListBox(TComponent* owner) : TWinControl(owner, new QListWidg
   directory_ = vcl::folders::FolderText(canonical_);
   // The list starts with the current folder's files, read once the form
   // description that made it has set its mask and kinds.
-  readPending_ = true;
-  if (!(Owner() && Owner()->Loading())) Loaded();
+  if (!Loading()) Loaded();
 }
 
 void TFileListBox::Loaded() {
-  if (!readPending_) return;
-  readPending_ = false;
   // A folder that cannot be read leaves the list empty until the next folder or mask.
   try {
     ReadFolder(canonical_);
@@ -100,10 +97,7 @@ void TFileListBox::SetDirectory(const std::string& path) {
 }
 
 void TFileListBox::Update() {
-  if (Owner() && Owner()->Loading()) {
-    readPending_ = true;
-    return;
-  }
+  if (Loading()) return;  // read in Loaded
   ReadFolder(canonical_);
 }
 
@@ -135,7 +129,7 @@ TDirectoryListBox::TDirectoryListBox(TComponent* owner) : TWinControl(owner, new
   items_.OnChange = [this] { ShowInList(List(), items_); };
   canonical_ = CurrentFolder();
   directory_ = vcl::folders::FolderText(canonical_);
-  if (Owner() && Owner()->Loading()) return;  // read in Loaded
+  if (Loading()) return;  // read in Loaded
   ReadEntries();
 }
 

@@ -76,7 +76,6 @@ class TFileListBox : public TWinControl {
   std::string canonical_;
   TStrings items_;
   TDirectoryListBox* dirList_ = nullptr;
-  bool readPending_ = false;  // made (or changed) while its form description was read
 };
 
 class TDirectoryListBox : public TWinControl {

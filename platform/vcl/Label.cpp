@@ -88,7 +88,7 @@ void TLabel::AdjustBounds() {
   if (!autoSize_ || adjusting_) return;
   // While the form description is read, the text, font and size may all
   // still change: the size follows the text once it has been read.
-  if (Owner() && Owner()->Loading()) return;
+  if (Loading()) return;
   adjusting_ = true;
   const QSize extent = TextExtent();
   const int width = wordWrap_ ? Width() : extent.width();

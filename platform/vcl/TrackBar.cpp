@@ -116,21 +116,14 @@ void TTrackBar::ApplyTicks() {
   slider->setTickInterval(tickStyle_ == tsAuto ? frequency_ : std::max(1, max_ - min_));
 }
 
+void TTrackBar::Loaded() { ApplyLook(); }
+
 // A thin dark groove and a small light thumb, the thumb ThumbLength pixels
 // across the groove (at most the control's extent) and half as long.
-void TTrackBar::Loaded() {
-  if (!lookPending_) return;
-  lookPending_ = false;
-  ApplyLook();
-}
-
 void TTrackBar::ApplyLook() {
   // A style sheet is costly to apply: while the form description is read,
   // the settings that shape it come one by one, and Loaded applies them once.
-  if (Owner() && Owner()->Loading()) {
-    lookPending_ = true;
-    return;
-  }
+  if (Loading()) return;
   const bool horizontal = orientation_ == trHorizontal;
   const int across = thumbLength_;
   const int along = std::max(3, thumbLength_ / 2 + 1);

@@ -65,7 +65,6 @@ class TTrackBar : public TWinControl {
   int pageSize_ = 2;
   int frequency_ = 1;
   int thumbLength_ = 20;
-  bool lookPending_ = false;  // the look waits for Loaded
   TTickMark tickMarks_ = tmBottomRight;
   TTickStyle tickStyle_ = tsAuto;
   TTrackBarOrientation orientation_ = trHorizontal;

@@ -53,7 +53,7 @@ void Refill(TStrings& items, const std::vector<std::string>& entries) {
 TFileListBox::TFileListBox(TComponent* owner) : TWinControl(owner, new QListWidget) {
   items_.OnChange = [this] { ShowItems(); };
   canonical_ = CurrentFolder();
-  directory_ = vcl::folders::FolderText(canonical_);
+  directory_ = vcl::folders::FolderText(canonical_, vcl::folders::DriveRoots());
   // The list starts with the current folder's files, read once the form
   // description that made it has set its mask and kinds.
   if (!Loading()) Loaded();
@@ -62,7 +62,7 @@ TFileListBox::TFileListBox(TComponent* owner) : TWinControl(owner, new QListWidg
 void TFileListBox::Loaded() {
   // A folder that cannot be read leaves the list empty until the next folder or mask.
   try {
-    ReadFolder(canonical_);
+    ReadFolder(canonical_, directory_);
   } catch (const Exception&) {
   }
 }
@@ -93,15 +93,15 @@ void TFileListBox::SetDirectory(const std::string& path) {
   const std::string canonical = vcl::folders::OpenableFolder(path);
   if (canonical == canonical_) return;
   vcl::folders::MakeCurrent(canonical);
-  ReadFolder(canonical);
+  ReadFolder(canonical, vcl::folders::FolderText(canonical, vcl::folders::DriveRoots()));
 }
 
 void TFileListBox::Update() {
   if (Loading()) return;  // read in Loaded
-  ReadFolder(canonical_);
+  ReadFolder(canonical_, directory_);
 }
 
-void TFileListBox::ReadFolder(const std::string& canonicalFolder) {
+void TFileListBox::ReadFolder(const std::string& canonicalFolder, const std::string& folderText) {
   const vcl::FileMask mask(mask_);
   std::vector<std::string> names;
   for (const vcl::folders::FileEntry& f : vcl::folders::RegularFiles(canonicalFolder)) {
@@ -112,7 +112,7 @@ void TFileListBox::ReadFolder(const std::string& canonicalFolder) {
   }
   std::sort(names.begin(), names.end(), vcl::folders::LessWithoutCase);
   canonical_ = canonicalFolder;
-  directory_ = vcl::folders::FolderText(canonicalFolder);
+  directory_ = folderText;
   List()->setCurrentRow(-1);
   Refill(items_, names);
 }
@@ -128,12 +128,13 @@ void TFileListBox::SetItemIndex(int index) { List()->setCurrentRow(index); }
 TDirectoryListBox::TDirectoryListBox(TComponent* owner) : TWinControl(owner, new QListWidget) {
   items_.OnChange = [this] { ShowInList(List(), items_); };
   canonical_ = CurrentFolder();
-  directory_ = vcl::folders::FolderText(canonical_);
+  const std::vector<std::string> roots = vcl::folders::DriveRoots();
+  directory_ = vcl::folders::FolderText(canonical_, roots);
   if (Loading()) return;  // read in Loaded
-  ReadEntries();
+  ReadEntries(vcl::folders::DriveOf(canonical_, roots));
 }
 
-void TDirectoryListBox::Loaded() { ReadEntries(); }
+void TDirectoryListBox::Loaded() { ReadEntries(Drive()); }
 
 TDirectoryListBox::~TDirectoryListBox() {
   if (fileList_ && fileList_->dirList_ == this) fileList_->dirList_ = nullptr;
@@ -146,8 +147,7 @@ std::string TDirectoryListBox::Drive() const {
   return vcl::folders::DriveOf(canonical_, vcl::folders::DriveRoots());
 }
 
-void TDirectoryListBox::ReadEntries() {
-  const std::string root = Drive();
+void TDirectoryListBox::ReadEntries(const std::string& root) {
   std::vector<std::string> texts{root};
   itemPaths_ = {root};
   // The folders from the root down to the current one.
@@ -193,13 +193,14 @@ void TDirectoryListBox::SetDirectory(const std::string& path) {
   const std::string canonical = vcl::folders::OpenableFolder(path);
   if (canonical == canonical_) return;
   vcl::folders::MakeCurrent(canonical);
-  const std::string oldDrive = Drive();
+  const std::vector<std::string> roots = vcl::folders::DriveRoots();
+  const std::string oldDrive = vcl::folders::DriveOf(canonical_, roots);
+  const std::string drive = vcl::folders::DriveOf(canonical, roots);
   canonical_ = canonical;
-  directory_ = vcl::folders::FolderText(canonical);
-  ReadEntries();
-  const std::string drive = Drive();
+  directory_ = vcl::folders::FolderText(canonical, roots);
+  ReadEntries(drive);
   if (driveCombo_ && drive != oldDrive) driveCombo_->ShowDrive(drive);
-  if (fileList_) fileList_->ReadFolder(canonical);
+  if (fileList_) fileList_->ReadFolder(canonical, directory_);
   if (dirLabel_) dirLabel_->SetCaption(directory_);
   // Called directly: a failure in the handler reaches the caller.
   if (OnChange) OnChange(this);
@@ -212,7 +213,7 @@ void TDirectoryListBox::SetFileList(TFileListBox* fileList) {
   if (!fileList_) return;
   if (fileList_->dirList_) fileList_->dirList_->fileList_ = nullptr;
   fileList_->dirList_ = this;
-  if (fileList_->canonical_ != canonical_) fileList_->ReadFolder(canonical_);
+  if (fileList_->canonical_ != canonical_) fileList_->ReadFolder(canonical_, directory_);
 }
 
 void TDirectoryListBox::SetDirLabel(TControl* label) {

@@ -65,8 +65,9 @@ class TFileListBox : public TWinControl {
 
  private:
   friend class TDirectoryListBox;
-  // Lists an already current folder (the directory list box's hand-over).
-  void ReadFolder(const std::string& canonicalFolder);
+  // Lists an already current folder (the directory list box's hand-over),
+  // its path as FolderText writes it.
+  void ReadFolder(const std::string& canonicalFolder, const std::string& folderText);
   void ShowItems();
   QListWidget* List() const;
 
@@ -121,7 +122,8 @@ class TDirectoryListBox : public TWinControl {
  private:
   friend class TFileListBox;
   friend class TDriveComboBox;
-  void ReadEntries();
+  // The entries of the current folder, which lies on the drive `root`.
+  void ReadEntries(const std::string& root);
   QListWidget* List() const;
 
   std::string directory_;

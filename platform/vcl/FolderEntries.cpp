@@ -97,8 +97,8 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
   return folder + "/" + name;
 }
 
-std::string FolderText(const std::string& canonicalFolder) {
-  const std::string root = DriveOf(canonicalFolder, DriveRoots());
+std::string FolderText(const std::string& canonicalFolder, const std::vector<std::string>& roots) {
+  const std::string root = DriveOf(canonicalFolder, roots);
   if (canonicalFolder + "/" == root) return root;
   return canonicalFolder;
 }

@@ -23,9 +23,9 @@ std::string DriveOf(const std::string& folder, const std::vector<std::string>& r
 
 // folder + "/" + name, without doubling the separator after a root.
 std::string JoinPath(const std::string& folder, const std::string& name);
-// A folder's full path with a drive root written with its trailing "/"
-// and every other folder without one.
-std::string FolderText(const std::string& canonicalFolder);
+// A folder's full path with a drive root (one of `roots`) written with its
+// trailing "/" and every other folder without one.
+std::string FolderText(const std::string& canonicalFolder, const std::vector<std::string>& roots);
 
 // The canonical path of a folder the user can open and list. Throws
 // Exception when it is missing, is no folder or is closed to the user.

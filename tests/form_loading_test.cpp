@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <fstream>
 
 #include "platform/vcl/ComboBox.h"
@@ -69,6 +70,20 @@ TEST_F(FormLoadingTest, ComboBoxTakesStyleEntriesAndIndexTogether) {
   EXPECT_FALSE(widget->isEditable());
   EXPECT_EQ(combo->ItemIndex(), 1);
   EXPECT_EQ(combo->Text(), "second");
+}
+
+TEST_F(FormLoadingTest, ComboBoxTakesItsColoursWhenTheDescriptionIsRead) {
+  TComboBox* combo = nullptr;
+  ReadDescription([&] {
+    combo = Make<TComboBox>(Form(), &Form(), 10, 10, 132, 19);
+    combo->SetColor(16448250);  // grey 250
+    combo->Font().SetColor(clNavy);
+  });
+  ASSERT_NE(combo->Combo()->lineEdit(), nullptr);
+  for (const QPalette& palette : {combo->Combo()->palette(), combo->Combo()->lineEdit()->palette()}) {
+    EXPECT_EQ(palette.color(QPalette::Base), QColor(250, 250, 250));
+    EXPECT_EQ(palette.color(QPalette::Text), QColor(0, 0, 128));
+  }
 }
 
 TEST_F(FormLoadingTest, FileListWaitsForTheDescriptionAndListsByItsMask) {

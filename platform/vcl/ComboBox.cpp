@@ -18,15 +18,14 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, new QComboBox) {
   items_.OnChange = [this] { ItemsChanged(); };
   QObject::connect(combo, &QComboBox::activated, combo, [this](int index) { UserActivated(index); });
   ApplyStyle();
-  ApplyColours();
 }
 
 // While the form description is read, the style, the entries and the
-// colours come one by one: the widget takes them all at once here.
+// colours come one by one: the widget takes them all at once here (the
+// style brings the colours with it).
 void TComboBox::Loaded() {
   ApplyStyle();
   ItemsChanged();
-  ApplyColours();
 }
 
 QComboBox* TComboBox::Combo() const { return static_cast<QComboBox*>(Widget()); }

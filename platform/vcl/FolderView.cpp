@@ -136,7 +136,6 @@ TFolderView::TFolderView(TComponent* owner) : TWinControl(owner, new vcl::Folder
   QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [this] { SelectionChanged(); });
 
   SetColor(clWindow);
-  ApplyPalette();
 }
 
 TFolderView::~TFolderView() {

@@ -4,11 +4,13 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <fstream>
 
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/Label.h"
+#include "platform/vcl/ProgressBar.h"
 #include "tests/support/ControlTesting.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -84,6 +86,18 @@ TEST_F(FormLoadingTest, ComboBoxTakesItsColoursWhenTheDescriptionIsRead) {
     EXPECT_EQ(palette.color(QPalette::Base), QColor(250, 250, 250));
     EXPECT_EQ(palette.color(QPalette::Text), QColor(0, 0, 128));
   }
+}
+
+TEST_F(FormLoadingTest, ProgressBarTakesItsLookWhenTheDescriptionIsRead) {
+  TProgressBar* bar = nullptr;
+  ReadDescription([&] {
+    bar = Make<TProgressBar>(Form(), &Form(), 10, 10, 60, 18);
+    bar->SetSmooth(true);
+    EXPECT_TRUE(bar->Bar()->styleSheet().isEmpty()) << "the style sheet waits for the description";
+  });
+  const QString sheet = bar->Bar()->styleSheet();
+  EXPECT_TRUE(sheet.contains("QProgressBar::chunk")) << sheet.toStdString();
+  EXPECT_FALSE(sheet.contains("width: 6px")) << "a smooth bar draws no blocks";
 }
 
 TEST_F(FormLoadingTest, FileListWaitsForTheDescriptionAndListsByItsMask) {

@@ -43,7 +43,12 @@ void TProgressBar::SetSmooth(bool smooth) {
   ApplyLook();
 }
 
+void TProgressBar::Loaded() { ApplyLook(); }
+
 void TProgressBar::ApplyLook() {
+  // A style sheet is costly to apply: while the form description is read,
+  // Loaded applies it once the look's settings are in.
+  if (Loading()) return;
   const QString chunk = smooth_ ? "QProgressBar::chunk { background: #000080; }"
                                 : "QProgressBar::chunk { background: #000080; width: 6px; margin: 1px; }";
   Bar()->setStyleSheet("QProgressBar { border: 1px solid #808080; background: #c0c0c0; }" + chunk);

@@ -25,6 +25,9 @@ class TProgressBar : public TWinControl {
   bool Smooth() const { return smooth_; }
   void SetSmooth(bool smooth);
 
+ protected:
+  void Loaded() override;
+
  private:
   void Apply();
   void ApplyLook();

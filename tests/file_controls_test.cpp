@@ -17,6 +17,7 @@
 #include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/FileMask.h"
 #include "platform/vcl/FolderEntries.h"
+#include "platform/vcl/Strings.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +59,25 @@ class FileControlsTest : public ::testing::Test {
   fs::path savedCwd_;
   std::string root_;
 };
+
+// ------------------------------------------------------------ entries
+
+TEST(StringsTest, SetItemsReplacesEveryEntryWithOneNotice) {
+  TStrings items;
+  items.Add("old");
+  int notices = 0;
+  std::vector<std::string> seen;
+  items.OnChange = [&] {
+    ++notices;
+    seen = items.Items();
+  };
+  items.SetItems({"a", "b", "c"});
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "c"}));
+  items.SetItems({});
+  EXPECT_EQ(notices, 2);
+  EXPECT_EQ(items.Count(), 0);
+}
 
 // ------------------------------------------------------------ masks
 

@@ -35,17 +35,6 @@ void ShowInList(QListWidget* list, const TStrings& items) {
   if (row >= 0 && row < list->count()) list->setCurrentRow(row);
 }
 
-// Replaces the entries of `items` without a change notice per entry; the
-// notice runs once at the end.
-void Refill(TStrings& items, const std::vector<std::string>& entries) {
-  auto notify = std::move(items.OnChange);
-  items.OnChange = nullptr;
-  items.Clear();
-  for (const std::string& s : entries) items.Add(s);
-  items.OnChange = std::move(notify);
-  if (items.OnChange) items.OnChange();
-}
-
 }  // namespace
 
 // ------------------------------------------------------------ TFileListBox
@@ -114,7 +103,7 @@ void TFileListBox::ReadFolder(const std::string& canonicalFolder, const std::str
   canonical_ = canonicalFolder;
   directory_ = folderText;
   List()->setCurrentRow(-1);
-  Refill(items_, names);
+  items_.SetItems(std::move(names));
 }
 
 void TFileListBox::ShowItems() { ShowInList(List(), items_); }
@@ -170,7 +159,7 @@ void TDirectoryListBox::ReadEntries(const std::string& root) {
     texts.push_back(name);
     itemPaths_.push_back(vcl::folders::JoinPath(canonical_, name));
   }
-  Refill(items_, texts);
+  items_.SetItems(std::move(texts));
   List()->setCurrentRow(current);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/vcl/Strings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/vcl/Exception.h"
 
@@ -56,6 +57,10 @@ int TStrings::IndexOf(const std::string& text) const {
 
 void TStrings::Assign(const TStrings& other) {
   if (&other == this) return;
-  items_ = other.items_;
+  SetItems(other.items_);
+}
+
+void TStrings::SetItems(std::vector<std::string> items) {
+  items_ = std::move(items);
   Changed();
 }

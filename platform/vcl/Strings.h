@@ -28,6 +28,8 @@ class TStrings {
   int IndexOf(const std::string& text) const;
   // Replaces the entries with those of `other`.
   void Assign(const TStrings& other);
+  // Replaces the entries with `items`, with one change notice.
+  void SetItems(std::vector<std::string> items);
 
   const std::vector<std::string>& Items() const { return items_; }
 

@@ -54,8 +54,6 @@ QRect WrappedBounds(const QFontMetrics& fm, const QString& text, int width, int 
 
 }  // namespace
 
-QString ShownCaption(const std::string& caption) { return ShownLine(QString::fromStdString(caption)); }
-
 QChar AcceleratorOf(const std::string& caption) {
   const QString text = QString::fromStdString(caption);
   for (qsizetype i = 0; i + 1 < text.size(); ++i) {

@@ -9,7 +9,6 @@
 #include <QFont>
 #include <QRect>
 #include <QSize>
-#include <QString>
 #include <string>
 
 #include "platform/vcl/Types.h"
@@ -19,8 +18,6 @@ class QPainter;
 
 namespace vcl {
 
-// The caption as shown: accelerator marks removed, "&&" turned into "&".
-QString ShownCaption(const std::string& caption);
 // The accelerator character of a caption ("&X" gives 'X'); null when none.
 QChar AcceleratorOf(const std::string& caption);
 

@@ -1,7 +1,5 @@
 #include "platform/vcl/FileCtrl.h"
 
-#include <unistd.h>
-
 #include <QComboBox>
 #include <QListWidget>
 #include <QStringList>
@@ -15,8 +13,6 @@
 
 namespace {
 
-QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 // The process's current directory; "/" when the system cannot tell it.
 std::string CurrentFolder() {
   std::error_code ec;
@@ -28,7 +24,7 @@ std::string CurrentFolder() {
 void ShowInList(QListWidget* list, const TStrings& items) {
   QStringList texts;
   texts.reserve(items.Count());
-  for (const std::string& s : items.Items()) texts.push_back(ToQ(s));
+  for (const std::string& s : items.Items()) texts.push_back(QString::fromStdString(s));
   const int row = list->currentRow();
   list->clear();
   list->addItems(texts);
@@ -216,7 +212,7 @@ TDriveComboBox::TDriveComboBox(TComponent* owner) : TWinControl(owner, new QComb
   QComboBox* combo = Combo();
   for (const std::string& root : vcl::folders::DriveRoots()) {
     items_.Add(root);
-    combo->addItem(ToQ(root));
+    combo->addItem(QString::fromStdString(root));
   }
   ShowDrive(vcl::folders::DriveOf(CurrentFolder(), items_.Items()));
   QObject::connect(combo, &QComboBox::activated, combo, [this](int index) {

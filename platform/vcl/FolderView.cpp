@@ -1,6 +1,5 @@
 #include "platform/vcl/FolderView.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPalette>
@@ -38,15 +37,13 @@ namespace {
 
 const char* const kComputerText = "コンピュータ";
 
-QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 }  // namespace
 
 // --------------------------------------------------------------- TTreeNode
 
 TTreeNode::TTreeNode(TFolderView* view, TTreeNode* parent, QTreeWidgetItem* item, std::string text, std::string path)
     : view_(view), parent_(parent), item_(item), text_(std::move(text)), path_(std::move(path)) {
-  item_->setText(0, ToQ(text_));
+  item_->setText(0, QString::fromStdString(text_));
   item_->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(this)));
   item_->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
 }

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QPoint>
 #include <QSize>
-#include <memory>
 #include <string>
 
 #include "platform/vcl/Font.h"

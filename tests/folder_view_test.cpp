@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QTest>
+#include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -153,6 +154,29 @@ TEST_F(FolderViewTest, SelectingANodeAsksItsSelectedImageThenFiresTheChange) {
   EXPECT_EQ(events_[2].kind, "change");
   EXPECT_EQ(events_[2].node, nullptr);
   EXPECT_FALSE(b->Selected());
+}
+
+TEST_F(FolderViewTest, NodesShowTheViewsOwnImagesAndTheSelectedOneItsOpenFolder) {
+  TTreeNode* node = ScratchNode();
+  ASSERT_NE(node, nullptr);
+  auto* tree = static_cast<QTreeWidget*>(view_->Widget());
+  auto keyOf = [&](TTreeNode* n) -> qint64 {
+    const TRect r = n->DisplayRect();
+    QTreeWidgetItem* item = tree->itemAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    EXPECT_NE(item, nullptr) << n->Text();
+    return item ? item->icon(0).cacheKey() : 0;
+  };
+  const qint64 folder = view_->Image(kFolderImage).cacheKey();
+  EXPECT_EQ(view_->Image(kFolderImage).cacheKey(), folder) << "one icon per image, made once";
+  EXPECT_NE(view_->Image(kOpenFolderImage).cacheKey(), folder);
+  EXPECT_TRUE(view_->Image(kDriveImage + 1).isNull());
+  TTreeNode* b = node->FindChild("b");
+  TTreeNode* c = node->FindChild("c");
+  EXPECT_EQ(keyOf(b), folder);
+  EXPECT_EQ(keyOf(c), folder);
+  view_->SetSelected(b);
+  EXPECT_EQ(keyOf(b), view_->Image(kOpenFolderImage).cacheKey());
+  EXPECT_EQ(keyOf(c), folder);
 }
 
 TEST_F(FolderViewTest, PressesOnARowSelectItsNodeAndTheRightButtonOnlyWhenAsked) {

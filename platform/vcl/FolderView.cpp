@@ -87,7 +87,7 @@ void TTreeNode::SetSelectedIndex(int index) {
   ShowImage();
 }
 
-void TTreeNode::ShowImage() { item_->setIcon(0, TFolderView::Image(Selected() ? selectedIndex_ : imageIndex_)); }
+void TTreeNode::ShowImage() { item_->setIcon(0, view_->Image(Selected() ? selectedIndex_ : imageIndex_)); }
 
 bool TTreeNode::Expanded() const { return item_->isExpanded(); }
 
@@ -107,7 +107,10 @@ TRect TTreeNode::DisplayRect() const {
 
 // ------------------------------------------------------------- TFolderView
 
-TFolderView::TFolderView(TComponent* owner) : TWinControl(owner, new vcl::FolderTreeWidget) {
+TFolderView::TFolderView(TComponent* owner)
+    : TWinControl(owner, new vcl::FolderTreeWidget),
+      images_{vcl::LazyStyleIcon(QStyle::SP_DirIcon), vcl::LazyStyleIcon(QStyle::SP_DirOpenIcon),
+              vcl::LazyStyleIcon(QStyle::SP_ComputerIcon), vcl::LazyStyleIcon(QStyle::SP_DriveHDIcon)} {
   auto* tree = static_cast<vcl::FolderTreeWidget*>(Widget());
   tree->view = this;
   tree->setColumnCount(1);
@@ -180,14 +183,9 @@ void TFolderView::SelectionChanged() {
   if (OnChange) vcl::Guarded([&] { OnChange(this, node); });
 }
 
-QIcon TFolderView::Image(int index) {
-  switch (index) {
-    case kFolderImage: return vcl::LazyStyleIcon(QStyle::SP_DirIcon);
-    case kOpenFolderImage: return vcl::LazyStyleIcon(QStyle::SP_DirOpenIcon);
-    case kComputerImage: return vcl::LazyStyleIcon(QStyle::SP_ComputerIcon);
-    case kDriveImage: return vcl::LazyStyleIcon(QStyle::SP_DriveHDIcon);
-    default: return QIcon();
-  }
+QIcon TFolderView::Image(int index) const {
+  if (index < 0 || index >= static_cast<int>(images_.size())) return QIcon();
+  return images_[static_cast<size_t>(index)];
 }
 
 void TFolderView::SetColor(TColor color) {

@@ -5,13 +5,14 @@
 // applying it as a folder fails.
 #pragma once
 
+#include <QIcon>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/vcl/Control.h"
 
-class QIcon;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TFolderView;
@@ -103,7 +104,7 @@ class TFolderView : public TWinControl {
   bool PassInputToWidget() const override { return true; }
 
   // The image of an index (kFolderImage ...); a null icon for an unknown one.
-  static QIcon Image(int index);
+  QIcon Image(int index) const;
 
  protected:
   void FontChanged() override;
@@ -116,6 +117,8 @@ class TFolderView : public TWinControl {
   void SelectionChanged();
   void ApplyPalette();
 
+  // By index; made once, and fetched from the style when first drawn.
+  std::array<QIcon, 4> images_;
   std::unique_ptr<TTreeNode> top_;
   bool rightClickSelect_ = false;
   TTreeNode* selected_ = nullptr;

@@ -193,6 +193,16 @@ TEST_F(TrackBarTest, SettingsReachTheSlider) {
   EXPECT_EQ(slider->orientation(), Qt::Vertical);
 }
 
+TEST_F(TrackBarTest, ManualTicksFollowTheRange) {
+  track_->SetTickStyle(tsManual);
+  QSlider* slider = track_->Slider();
+  EXPECT_EQ(slider->tickInterval(), 768 - 330);
+  track_->SetMax(1000);
+  EXPECT_EQ(slider->tickInterval(), 1000 - 330);
+  track_->SetMin(500);
+  EXPECT_EQ(slider->tickInterval(), 1000 - 500);
+}
+
 // ---------------------------------------------------------- progress bars
 
 TEST_F(InputControlsTest, ProgressBarStaysWithinItsRange) {

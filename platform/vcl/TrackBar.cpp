@@ -12,7 +12,6 @@ TTrackBar::TTrackBar(TComponent* owner) : TWinControl(owner, new QSlider(Qt::Hor
   ApplyRange();
   slider->setSingleStep(lineSize_);
   slider->setPageStep(pageSize_);
-  ApplyTicks();
   ApplyLook();
   QObject::connect(slider, &QSlider::valueChanged, slider, [this](int value) { UserMoved(value); });
 }
@@ -29,8 +28,9 @@ void TTrackBar::UserMoved(int value) {
   vcl::Guarded([this] { Changed(); });
 }
 
-// Hands the range and the position to the slider; a position that the new
-// range moved fires OnChange like any change made from code.
+// Hands the range and the position to the slider, with the ticks that
+// depend on the range; a position that the new range moved fires OnChange
+// like any change made from code.
 void TTrackBar::ApplyRange() {
   const int old = position_;
   position_ = std::clamp(position_, min_, max_);
@@ -38,6 +38,7 @@ void TTrackBar::ApplyRange() {
   Slider()->setRange(min_, max_);
   Slider()->setValue(position_);
   settingFromCode_ = false;
+  ApplyTicks();
   if (position_ != old) Changed();
 }
 

@@ -125,6 +125,30 @@ TEST_F(BrowsingWindow, WindowRestoredByTheUserTakesItsStateBack) {
   EXPECT_TRUE(MainForm1->TrackBar1->Enabled());
 }
 
+TEST_F(BrowsingWindow, WindowRestoredByTheUserInANewSizeHearsOfOneResize) {
+  Browse();
+  ASSERT_EQ(MainForm1->WindowState(), wsNormal);
+  Click(MainForm1->SSButton7);
+  ASSERT_EQ(MainForm1->WindowState(), wsMinimized);
+  int resizes = 0;
+  const TNotifyEvent formResize = MainForm1->OnResize;
+  MainForm1->OnResize = [&](TObject* sender) {
+    ++resizes;
+    if (formResize) formResize(sender);
+  };
+  // The window system gives the window a new size, then restores it.
+  MainForm1->Widget()->resize(700, 500);
+  ProcessEvents(20);
+  EXPECT_EQ(resizes, 0) << "a minimised form hears of no resize";
+  MainForm1->Widget()->setWindowState(Qt::WindowNoState);
+  ProcessEvents(20);
+  MainForm1->OnResize = formResize;
+  EXPECT_EQ(MainForm1->WindowState(), wsNormal);
+  EXPECT_EQ(MainForm1->Width(), 700);
+  EXPECT_EQ(MainForm1->Height(), 500);
+  EXPECT_EQ(resizes, 1);
+}
+
 TEST_F(BrowsingWindow, LaterShowingsChangeNeitherSelectionNorShownFlag) {
   Browse();
   MainForm1->SelMediaType = 3;

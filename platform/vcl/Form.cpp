@@ -115,12 +115,15 @@ void TCustomForm::SetWindowState(TWindowState state) {
 }
 
 // The user restored a minimised window (from the task bar, say): the form
-// takes the state the window came back in, and hears of it as of a resize.
+// takes the state the window came back in, and hears of it as of a resize,
+// once, whether or not the window came back in another size.
 void TCustomForm::WindowStateChangedBySystem() {
   if (windowState_ != wsMinimized || Widget()->isMinimized() || !Widget()->isVisible()) return;
   windowState_ = Widget()->isMaximized() ? wsMaximized : wsNormal;
+  const int width = Width(), height = Height();
   WindowGeometryChanged();
-  vcl::Guarded([this] { Resize(); });
+  // A new size has told the form already.
+  if (Width() == width && Height() == height) vcl::Guarded([this] { Resize(); });
 }
 
 void TCustomForm::WindowGeometryChanged() {

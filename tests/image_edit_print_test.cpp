@@ -15,6 +15,7 @@
 #include "platform/media/ImagePrint.h"
 #include "platform/vcl/Exception.h"
 #include "tests/media_test_support.h"
+#include "tests/support/ProgramBoot.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -24,7 +25,7 @@ using media_test::Fixture;
 class ImageEditTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    media_test::App();
+    testing_support::EnsureQtApplication();
     QGuiApplication::clipboard()->clear();
   }
   TGKitImageEdit edit_{nullptr};
@@ -72,7 +73,7 @@ TEST_F(ImageEditTest, FailuresThrowAndKeepTheLoadedImage) {
 
 class ImagePrintTest : public ::testing::Test {
  protected:
-  void SetUp() override { media_test::App(); }
+  void SetUp() override { testing_support::EnsureQtApplication(); }
 
   static QByteArray Read(const std::string& path) {
     QFile file(QString::fromStdString(path));

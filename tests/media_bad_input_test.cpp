@@ -19,6 +19,8 @@
 #include "platform/media/PanelView.h"
 #include "platform/vcl/Exception.h"
 #include "tests/media_test_support.h"
+#include "tests/support/EventPump.h"
+#include "tests/support/ProgramBoot.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -146,7 +148,7 @@ long PeakRssMb() {
 class MediaBadInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    media_test::App();
+    testing_support::EnsureQtApplication();
     panel_ = std::make_unique<TGKitMultimediaPlay>(nullptr);
     panel_->SetEffect(cwmEffectNone);
     panel_->SetAutoPlay(false);
@@ -184,7 +186,7 @@ class MediaBadInputTest : public ::testing::Test {
       EXPECT_GE(panel_->MediaType(), 1);
       EXPECT_EQ(panel_->FileName(), path);
       panel_->Widget()->grab();
-      media_test::Pump(0.05);
+      fixtures::Pump(0.05);
       panel_->SetFileName(good_);
     } catch (const Exception& e) {
       EXPECT_FALSE(e.Message().empty());
@@ -273,9 +275,9 @@ TEST_F(MediaBadInputTest, AMovieDeletedWhileItPlaysKeepsThePanelAlive) {
   panel_->SetAutoPlay(true);
   panel_->SetFileName(Path("doomed.mpg"));
   EXPECT_EQ(panel_->MediaType(), 3);
-  media_test::Pump(0.2);
+  fixtures::Pump(0.2);
   fs::remove(folder_.Path() / "doomed.mpg");
-  media_test::Pump(0.5);
+  fixtures::Pump(0.5);
   panel_->Widget()->grab();
   EXPECT_EQ(panel_->MediaType(), 3);
   panel_->SetFileName("");

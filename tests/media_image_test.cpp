@@ -20,6 +20,8 @@
 #include "platform/media/TimedPlayback.h"
 #include "platform/vcl/Exception.h"
 #include "tests/media_test_support.h"
+#include "tests/support/EventPump.h"
+#include "tests/support/ProgramBoot.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -89,7 +91,7 @@ QPoint InPanel(const QRect& picture, double fx, double fy) {
 class MediaImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    media_test::App();
+    testing_support::EnsureQtApplication();
     panel_ = std::make_unique<TGKitMultimediaPlay>(nullptr);
     panel_->SetBackColor(kBack);
     panel_->SetEffect(cwmEffectNone);
@@ -362,7 +364,7 @@ TEST_F(MediaImageTest, AMovieShowsItsFirstFrameAndItsControlBar) {
   ASSERT_NE(playback, nullptr);
   EXPECT_FALSE(playback->Playing());
   bar->PlayButton()->click();
-  EXPECT_TRUE(media_test::PumpUntil([&] { return playback->PositionSeconds() > 0.2; }));
+  EXPECT_TRUE(fixtures::PumpUntil([&] { return playback->PositionSeconds() > 0.2; }));
   bar->PauseButton()->click();
   EXPECT_FALSE(playback->Playing());
 
@@ -419,7 +421,7 @@ TEST_F(MediaImageTest, SoundsShowTheirNameAndPlayByThemselvesWithAutoPlay) {
   EXPECT_EQ(panel_->MediaType(), 2);
   media::TimedPlayback* playback = panel_->View()->Playback();
   ASSERT_NE(playback, nullptr);
-  EXPECT_TRUE(media_test::PumpUntil([&] { return playback->PositionSeconds() > 0.1; }));
+  EXPECT_TRUE(fixtures::PumpUntil([&] { return playback->PositionSeconds() > 0.1; }));
   const QImage shot = Shot();
   shot.save(media_test::OutputFile("panel_sound.png"));
   int ink = 0;

@@ -12,6 +12,8 @@
 #include "platform/media/PanelView.h"
 #include "platform/media/TransitionClock.h"
 #include "tests/media_test_support.h"
+#include "tests/support/EventPump.h"
+#include "tests/support/ProgramBoot.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -52,7 +54,7 @@ const EffectCase kEffects[] = {
 class MediaTransitionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    media_test::App();
+    testing_support::EnsureQtApplication();
     red_ = Solid("red.png", Qt::red);
     blue_ = Solid("blue.png", Qt::blue);
     green_ = Solid("green.png", Qt::green);
@@ -195,7 +197,7 @@ TEST_F(MediaTransitionTest, TheSharedClockEndsTheTransitionsOf31PanelsByItself) 
     EXPECT_TRUE(panel->View()->InTransition());
   }
   EXPECT_EQ(TransitionClock::Instance().RunningCount(), 31);
-  EXPECT_TRUE(media_test::PumpUntil([] { return TransitionClock::Instance().RunningCount() == 0; }, 10.0));
+  EXPECT_TRUE(fixtures::PumpUntil([] { return TransitionClock::Instance().RunningCount() == 0; }, 10.0));
   for (auto& panel : panels) {
     EXPECT_FALSE(panel->View()->InTransition());
     EXPECT_TRUE(media_test::Near(panel->Widget()->grab().toImage().pixel(80, 60), kBlue, 0));

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/media/TimedPlayback.h"
+#include "tests/media_test_support.h"
 #include "tests/support/EventPump.h"
 
 namespace {
@@ -17,10 +17,6 @@ using media::TimedPlayback;
 
 // Before anything starts the engine (the suite's environment names the dummy driver).
 const bool kNoDriver = ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1) == 0;
-
-QString Fixture(const char* name) {
-  return QString::fromStdString((std::filesystem::path(ORVANTA_SOURCE_DIR) / "tests/fixtures/media" / name).string());
-}
 
 TEST(MediaPlaybackNoDeviceTest, MoviesAndSoundsAdvanceOnTheEnginesClock) {
   ASSERT_TRUE(kNoDriver);
@@ -32,7 +28,7 @@ TEST(MediaPlaybackNoDeviceTest, MoviesAndSoundsAdvanceOnTheEnginesClock) {
                                                      {"sound_s16.wav", MediaKind::Sound},
                                                      {"sound_type1.mid", MediaKind::Sound}};
   for (const auto& [name, kind] : cases) {
-    auto playback = TimedPlayback::Open(Fixture(name), kind, QSize(160, 120));
+    auto playback = TimedPlayback::Open(media_test::Fixture(name), kind, QSize(160, 120));
     EXPECT_EQ(playback->CurrentFrame().isNull(), kind == MediaKind::Sound) << name;
     int frames = 0;
     bool finished = false;

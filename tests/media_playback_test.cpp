@@ -16,6 +16,7 @@
 #include "platform/audio/SoundFont.h"
 #include "platform/media/TimedPlayback.h"
 #include "platform/vcl/Exception.h"
+#include "tests/media_test_support.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -28,24 +29,17 @@ using SteadyClock = std::chrono::steady_clock;
 using fixtures::Pump;
 using fixtures::PumpUntil;
 using fixtures::SecondsSince;
-
-const fs::path kMedia = fs::path(ORVANTA_SOURCE_DIR) / "tests/fixtures/media";
-
-QString Fixture(const std::string& name) { return QString::fromStdString((kMedia / name).string()); }
-
-bool Near(QRgb pixel, QColor expected, int tolerance = 60) {
-  return std::abs(qRed(pixel) - expected.red()) <= tolerance && std::abs(qGreen(pixel) - expected.green()) <= tolerance &&
-         std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
-}
+using media_test::Fixture;
+using media_test::Near;
 
 // Expects the three bands of the fixture's pattern in `frame`, whatever its size.
 void ExpectPattern(const QImage& frame) {
   ASSERT_FALSE(frame.isNull());
   const int w = frame.width();
   const int h = frame.height();
-  EXPECT_TRUE(Near(frame.pixel(w / 2, h / 12), Qt::red)) << std::hex << frame.pixel(w / 2, h / 12);
-  EXPECT_TRUE(Near(frame.pixel(w / 2, h * 45 / 120), Qt::green)) << std::hex << frame.pixel(w / 2, h * 45 / 120);
-  EXPECT_TRUE(Near(frame.pixel(w / 2, h * 110 / 120), Qt::blue)) << std::hex << frame.pixel(w / 2, h * 110 / 120);
+  EXPECT_TRUE(Near(frame.pixel(w / 2, h / 12), Qt::red, 60)) << std::hex << frame.pixel(w / 2, h / 12);
+  EXPECT_TRUE(Near(frame.pixel(w / 2, h * 45 / 120), Qt::green, 60)) << std::hex << frame.pixel(w / 2, h * 45 / 120);
+  EXPECT_TRUE(Near(frame.pixel(w / 2, h * 110 / 120), Qt::blue, 60)) << std::hex << frame.pixel(w / 2, h * 110 / 120);
 }
 
 // Where the moving square is: the middle of the white run along its row.
@@ -254,7 +248,7 @@ TEST_F(MediaPlaybackTest, MovieCutInTheMiddleOfAFramePlaysWhatItCanThenFinishes)
   for (const char* name : kMovies) {
     const fs::path cut = scratch_.Path() / (std::string("cut_") + name);
     // An odd offset past the middle: inside a frame's data in each of the movies.
-    CopyPrefix(kMedia / name, cut, 0.55, 333);
+    CopyPrefix(media_test::MediaDir() / name, cut, 0.55, 333);
     auto playback = TimedPlayback::Open(QString::fromStdString(cut.string()), MediaKind::Movie, QSize(160, 120));
     ExpectPattern(playback->CurrentFrame());
     Recorder recorder(*playback);
@@ -272,7 +266,7 @@ TEST_F(MediaPlaybackTest, FileDeletedWhilePlayingPlaysOn) {
                                                      {"sound_type0.mid", MediaKind::Sound}};
   for (const auto& [name, kind] : cases) {
     const fs::path copy = scratch_.Path() / name;
-    fs::copy_file(kMedia / name, copy, fs::copy_options::overwrite_existing);
+    fs::copy_file(media_test::MediaDir() / name, copy, fs::copy_options::overwrite_existing);
     auto playback = TimedPlayback::Open(QString::fromStdString(copy.string()), kind, QSize(160, 120));
     Recorder recorder(*playback);
     playback->Play();

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/Application.h"
 #include "platform/vcl/Control.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/FileMask.h"
 #include "platform/vcl/FolderEntries.h"
 #include "platform/vcl/Strings.h"
+#include "tests/support/ControlTesting.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -27,13 +27,6 @@ namespace {
 const char* const kAllKinds =
     "*.bmp;*.tif;*.tiff;*.jpg;*.jpeg;*.jpe;*.pcx;*.png;*.avi;*.mpg;*.mpeg;*.wav;*.wave;*.mid;*.midi";
 
-void EnsureApplication() {
-  if (!Application) {
-    Application = new TApplication;
-    Application->Initialize();
-  }
-}
-
 void Touch(const fs::path& file) { std::ofstream(file) << "x"; }
 
 std::vector<std::string> Names(const TStrings& items) { return items.Items(); }
@@ -41,7 +34,7 @@ std::vector<std::string> Names(const TStrings& items) { return items.Items(); }
 class FileControlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApplication();
+    fixtures::EnsureApplication();
     savedCwd_ = fs::current_path();
     root_ = fs::canonical(scratch_.Path()).string();
   }

@@ -12,24 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/Application.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/FolderView.h"
 #include "platform/vcl/Form.h"
 #include "platform/vcl/Graphics.h"
+#include "tests/support/ControlTesting.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-void EnsureApplication() {
-  if (!Application) {
-    Application = new TApplication;
-    Application->Initialize();
-  }
-}
 
 std::vector<std::string> ChildTexts(const TTreeNode* node) {
   std::vector<std::string> texts;
@@ -46,7 +39,7 @@ struct Event {
 class FolderViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EnsureApplication();
+    fixtures::EnsureApplication();
     dir_ = fs::canonical(scratch_.Path()).string();
     for (const char* sub : {"b", "A", ".hidden", "c", "A/inner"}) fs::create_directory(dir_ + "/" + sub);
     std::ofstream(dir_ + "/file.png") << "x";

@@ -22,18 +22,9 @@
 #include "platform/win/DeviceContext.h"
 #include "platform/win/SysColors.h"
 #include "platform/win/TextDraw.h"
+#include "tests/support/ProgramBoot.h"
 
 namespace {
-
-// Kept for the whole process: destroying it among the static destructors
-// at exit would run after Qt's own input-device registry is gone.
-QApplication* App() {
-  static int argc = 1;
-  static char name[] = "grad_box_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return app;
-}
 
 // The ramp's rounding comes out as described only with a 64-bit significand.
 bool ExtendedPrecision() { return std::numeric_limits<long double>::digits == 64; }
@@ -78,7 +69,7 @@ QImage ComposeCaption(const QImage& background, const TGradBox& box, const std::
 
 class GradBoxTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { App(); }
+  static void SetUpTestSuite() { testing_support::EnsureQtApplication(); }
 
   void SetUp() override {
     savedBtnFace_ = GetSysColor(COLOR_BTNFACE);

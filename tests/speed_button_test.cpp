@@ -17,23 +17,16 @@
 #include "platform/vcl/ShineSpeedButton.h"
 #include "platform/vcl/SpeedButton.h"
 #include "tests/support/ControlTesting.h"
+#include "tests/support/ProgramBoot.h"
 
 namespace {
 
-template <class T>
-T* Place(TComponent* owner, TWinControl* parent, int left, int top, int width, int height) {
-  auto* control = new T(owner);
-  control->SetParent(parent);
-  control->SetBounds(left, top, width, height);
-  return control;
-}
-
 QPoint Centre(const TControl* c) { return QPoint(c->Width() / 2, c->Height() / 2); }
-
-void ClickOn(TControl* c) { QTest::mouseClick(c->Widget(), Qt::LeftButton, {}, Centre(c)); }
 
 using fixtures::InkBox;
 using fixtures::IsInk;
+using fixtures::Make;
+using testing_support::Click;
 
 // The longest unbroken horizontal run of ink pixels.
 int LongestInkRun(const QImage& image, QRgb ink) {
@@ -58,7 +51,7 @@ class SpeedButtonTest : public ::testing::Test {
   void TearDown() override { EXPECT_TRUE(fixtures::ReportedErrors().empty()); }
 
   TPanel* NewPanel(int left, int top, int width, int height) {
-    auto* panel = Place<TPanel>(form_.get(), form_.get(), left, top, width, height);
+    auto* panel = Make<TPanel>(*form_, form_.get(), left, top, width, height);
     panel->SetBevelOuter(bvNone);
     panel->SetColor(clBlack);
     return panel;
@@ -85,9 +78,9 @@ TEST_F(SpeedButtonTest, AClickAppliesTheGroupRuleBeforeOnClickRuns) {
     SCOPED_TRACE(c.name);
     TPanel* panel = NewPanel(0, 0, 200, 20);
     TPanel* otherPanel = NewPanel(0, 30, 200, 20);
-    auto* button = Place<TSpeedButton>(form_.get(), panel, 0, 0, 44, 18);
-    auto* peer = Place<TSpeedButton>(form_.get(), panel, 44, 0, 44, 18);
-    auto* stranger = Place<TSpeedButton>(form_.get(), otherPanel, 0, 0, 44, 18);
+    auto* button = Make<TSpeedButton>(*form_, panel, 0, 0, 44, 18);
+    auto* peer = Make<TSpeedButton>(*form_, panel, 44, 0, 44, 18);
+    auto* stranger = Make<TSpeedButton>(*form_, otherPanel, 0, 0, 44, 18);
     for (TSpeedButton* b : {button, peer, stranger}) {
       b->SetGroupIndex(c.groupIndex);
       b->SetAllowAllUp(c.allowAllUp);
@@ -104,7 +97,7 @@ TEST_F(SpeedButtonTest, AClickAppliesTheGroupRuleBeforeOnClickRuns) {
       downSeen = button->Down();
       peerSeen = peer->Down();
     };
-    ClickOn(button);
+    Click(button);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(downSeen, c.downAfterClick);
     EXPECT_EQ(button->Down(), c.downAfterClick);
@@ -123,15 +116,15 @@ TEST_F(SpeedButtonTest, SetDownRunsNoHandlerAndRaisesTheRestOfTheGroup) {
   TSpeedButton* layout[3];
   int handlerRuns = 0;
   for (int i = 0; i < 3; ++i) {
-    layout[i] = Place<TSpeedButton>(form_.get(), panel, 44 * i, 0, 44, 18);
+    layout[i] = Make<TSpeedButton>(*form_, panel, 44 * i, 0, 44, 18);
     layout[i]->SetGroupIndex(1);
     layout[i]->OnClick = [&](TObject*) { ++handlerRuns; };
   }
-  auto* toggle = Place<TSpeedButton>(form_.get(), panel, 140, 0, 44, 18);
+  auto* toggle = Make<TSpeedButton>(*form_, panel, 140, 0, 44, 18);
   toggle->SetGroupIndex(-1);
   toggle->SetAllowAllUp(true);
   toggle->OnClick = [&](TObject*) { ++handlerRuns; };
-  auto* plain = Place<TSpeedButton>(form_.get(), panel, 190, 0, 44, 18);
+  auto* plain = Make<TSpeedButton>(*form_, panel, 190, 0, 44, 18);
 
   layout[0]->SetDown(true);
   layout[2]->SetDown(true);
@@ -153,14 +146,14 @@ TEST_F(SpeedButtonTest, SetDownRunsNoHandlerAndRaisesTheRestOfTheGroup) {
 
 TEST_F(SpeedButtonTest, OnlyAPressAndReleaseInsideAnEnabledButtonClicks) {
   TPanel* panel = NewPanel(0, 0, 200, 40);
-  auto* button = Place<TSpeedButton>(form_.get(), panel, 10, 10, 60, 18);
+  auto* button = Make<TSpeedButton>(*form_, panel, 10, 10, 60, 18);
   button->SetGroupIndex(-2);
   button->SetAllowAllUp(true);
   int clicks = 0;
   button->OnClick = [&](TObject*) { ++clicks; };
 
   button->SetEnabled(false);
-  ClickOn(button);
+  Click(button);
   EXPECT_EQ(clicks, 0);
   EXPECT_FALSE(button->Down());
 
@@ -174,7 +167,7 @@ TEST_F(SpeedButtonTest, OnlyAPressAndReleaseInsideAnEnabledButtonClicks) {
   QTest::mouseClick(button->Widget(), Qt::RightButton, {}, Centre(button));
   EXPECT_EQ(clicks, 0);
 
-  ClickOn(button);
+  Click(button);
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(button->Down());
   // A quick second click is a click of its own, as on the original platform.
@@ -187,9 +180,9 @@ TEST_F(SpeedButtonTest, OnlyAPressAndReleaseInsideAnEnabledButtonClicks) {
 
 TEST_F(SpeedButtonTest, AltAndTheAcceleratorKeyClickTheButton) {
   TPanel* panel = NewPanel(0, 0, 200, 40);
-  auto* close = Place<TSpeedButton>(form_.get(), panel, 10, 10, 77, 16);
+  auto* close = Make<TSpeedButton>(*form_, panel, 10, 10, 77, 16);
   close->SetCaption("CLOSE (&X)");
-  auto* other = Place<TSpeedButton>(form_.get(), panel, 100, 10, 77, 16);
+  auto* other = Make<TSpeedButton>(*form_, panel, 100, 10, 77, 16);
   other->SetCaption("A && B");
   int closeClicks = 0, otherClicks = 0;
   close->OnClick = [&](TObject*) { ++closeClicks; };
@@ -210,7 +203,7 @@ TEST_F(SpeedButtonTest, TheCaptionIsDrawnInTheFontsColourAndStyle) {
   constexpr TColor kInk = clRed;
   const QRgb ink = fixtures::PixelOf(kInk);
   TPanel* panel = NewPanel(0, 0, 480, 30);
-  auto* button = Place<TSpeedButton>(form_.get(), panel, 0, 0, 210, 18);
+  auto* button = Make<TSpeedButton>(*form_, panel, 0, 0, 210, 18);
   button->SetFlat(true);
   button->Font().SetColor(kInk);
   button->Font().SetSize(12);
@@ -264,7 +257,7 @@ class ShineSpeedButtonTest : public SpeedButtonTest {
   static constexpr TColor kPressed = 0x00C000;  // green face
 
   TShineSpeedButton* FlatFaced(TWinControl* parent, int left) {
-    auto* b = Place<TShineSpeedButton>(form_.get(), parent, left, 0, 60, 20);
+    auto* b = Make<TShineSpeedButton>(*form_, parent, left, 0, 60, 20);
     TShineColors rest;
     rest.Color = kRest;
     rest.Gradation = false;
@@ -293,14 +286,14 @@ TEST_F(ShineSpeedButtonTest, TheFaceShowsPressedWhileDownAndWhileTheHookedHandle
   toggle->OnClick = [&](TObject*) { seenToggle = FacePixel(*toggle); };
 
   EXPECT_EQ(FacePixel(*hooked), fixtures::PixelOf(kRest));
-  ClickOn(hooked);
+  Click(hooked);
   EXPECT_EQ(seenHooked, fixtures::PixelOf(kPressed));
   EXPECT_EQ(FacePixel(*hooked), fixtures::PixelOf(kRest));
 
-  ClickOn(unhooked);
+  Click(unhooked);
   EXPECT_EQ(seenUnhooked, fixtures::PixelOf(kRest));
 
-  ClickOn(toggle);  // goes down before its handler runs
+  Click(toggle);  // goes down before its handler runs
   EXPECT_EQ(seenToggle, fixtures::PixelOf(kPressed));
   EXPECT_EQ(FacePixel(*toggle), fixtures::PixelOf(kPressed));
   toggle->SetDown(false);
@@ -308,7 +301,7 @@ TEST_F(ShineSpeedButtonTest, TheFaceShowsPressedWhileDownAndWhileTheHookedHandle
 
   // A handler that fails leaves the hooked button at rest.
   hooked->OnClick = [](TObject*) { throw Exception("refused"); };
-  ClickOn(hooked);
+  Click(hooked);
   ASSERT_EQ(fixtures::ReportedErrors().size(), 1u);
   fixtures::ReportedErrors().clear();
   EXPECT_EQ(FacePixel(*hooked), fixtures::PixelOf(kRest));
@@ -331,7 +324,7 @@ TEST_F(ShineSpeedButtonTest, TheFaceFollowsTheColourSettings) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    auto* b = Place<TShineSpeedButton>(form_.get(), panel, 0, 0, 60, 20);
+    auto* b = Make<TShineSpeedButton>(*form_, panel, 0, 0, 60, 20);
     TShineColors colors;
     colors.Color = 0xFF0000;
     colors.GradColor = 0x0000FF;
@@ -352,7 +345,7 @@ TEST_F(ShineSpeedButtonTest, TheFaceFollowsTheColourSettings) {
     delete b;
   }
   // The enclosing frame lies around the bevel.
-  auto* enclosed = Place<TShineSpeedButton>(form_.get(), panel, 0, 0, 60, 20);
+  auto* enclosed = Make<TShineSpeedButton>(*form_, panel, 0, 0, 60, 20);
   TShineColors colors;
   colors.Highlight = clWhite;
   enclosed->SetColors(colors);
@@ -365,7 +358,7 @@ TEST_F(ShineSpeedButtonTest, TheFaceFollowsTheColourSettings) {
 
 TEST_F(ShineSpeedButtonTest, TheCaptionTakesTheActiveFontUnderTheMouseAndGreysWhenDisabled) {
   TPanel* panel = NewPanel(0, 0, 300, 40);
-  auto* b = Place<TShineSpeedButton>(form_.get(), panel, 10, 10, 88, 18);
+  auto* b = Make<TShineSpeedButton>(*form_, panel, 10, 10, 88, 18);
   TShineColors dark;
   dark.Color = clBlack;
   dark.Gradation = false;
@@ -411,7 +404,7 @@ TEST_F(ShineSpeedButtonTest, ARowOfTheProgramsButtons) {
   const char* captions[] = {"2枚", "2枚", "2枚", "2枚", "Voice"};
   TShineSpeedButton* row[5];
   for (int i = 0; i < 5; ++i) {
-    auto* b = Place<TShineSpeedButton>(form_.get(), panel, 8 + 52 * i, 8, i == 4 ? 66 : 44, 18);
+    auto* b = Make<TShineSpeedButton>(*form_, panel, 8 + 52 * i, 8, i == 4 ? 66 : 44, 18);
     b->SetCaption(captions[i]);
     b->SetGroupIndex(i == 4 ? -5 : 1);
     b->SetAllowAllUp(i == 4);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/vcl/Form.h"
+#include "platform/vcl/FormDescription.h"
 
 namespace fixtures {
 
@@ -38,10 +39,7 @@ QRect InkBox(const QImage& image, QRgb ink);
 // A control of the form's, put on `parent` with its bounds.
 template <class T>
 T* Make(TForm& form, TWinControl* parent, int left, int top, int width, int height) {
-  auto* c = new T(&form);
-  c->SetParent(parent);
-  c->SetBounds(left, top, width, height);
-  return c;
+  return vcl::Create<T>(&form, parent, "", left, top, width, height);
 }
 
 // Suites whose tests each put controls on a shown 400 x 300 form.

@@ -10,6 +10,7 @@
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/MediaPlayer.h"
 #include "platform/win/SoundCall.h"
+#include "tests/support/LastPlayback.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/WaitFor.h"
 #include "tests/support/WavWriter.h"
@@ -18,6 +19,8 @@ namespace {
 
 using audio::CueKind;
 using audio::CueOutcome;
+using fixtures::LastRecord;
+using fixtures::WriteTone;
 
 audio::Channel& Voices() { return audio::AudioEngine::Instance().VoiceChannel(); }
 audio::Channel& Effects() { return audio::AudioEngine::Instance().EffectChannel(); }
@@ -33,15 +36,6 @@ class MediaPlayerTest : public ::testing::Test {
   void TearDown() override {
     Voices().Stop();
     Effects().Stop();
-  }
-
-  static void WriteTone(const std::string& path, double seconds) {
-    fixtures::WriteSquareWav(path, fixtures::SquareWave{44100, 1, 16, static_cast<int>(seconds * 44100), 100, 0.2, 0.2});
-  }
-  static audio::PlaybackRecord LastRecord() {
-    const auto records = audio::PlaybackLog::Instance().Snapshot();
-    EXPECT_FALSE(records.empty());
-    return records.empty() ? audio::PlaybackRecord{} : records.back();
   }
 
   fixtures::ScratchFolder folder_{"media_player_test"};

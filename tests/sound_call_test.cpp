@@ -11,6 +11,7 @@
 #include "platform/audio/PlaybackLog.h"
 #include "platform/win/ProgramFolder.h"
 #include "platform/win/SoundCall.h"
+#include "tests/support/LastPlayback.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/WaitFor.h"
 #include "tests/support/WavWriter.h"
@@ -20,13 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 using audio::CueKind;
 using audio::CueOutcome;
+using fixtures::LastRecord;
 using fixtures::ScratchFolder;
+using fixtures::WriteTone;
 
 audio::Channel& Effects() { return audio::AudioEngine::Instance().EffectChannel(); }
-
-void WriteTone(const std::string& path, double seconds) {
-  fixtures::WriteSquareWav(path, fixtures::SquareWave{44100, 1, 16, static_cast<int>(seconds * 44100), 100, 0.2, 0.2});
-}
 
 void WriteGarbage(const std::string& path) {
   std::ofstream out(path);
@@ -47,12 +46,6 @@ class SoundCallTest : public ::testing::Test {
     sndPlaySoundA(nullptr, SND_ASYNC);
     fs::current_path(previousDirectory_);
     win::SetExecutablePathForTesting("");
-  }
-
-  static audio::PlaybackRecord LastRecord() {
-    const auto records = audio::PlaybackLog::Instance().Snapshot();
-    EXPECT_FALSE(records.empty());
-    return records.empty() ? audio::PlaybackRecord{} : records.back();
   }
 
   ScratchFolder program_{"sound_call_program"};

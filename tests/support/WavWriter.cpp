@@ -63,4 +63,8 @@ std::vector<int> WriteSquareWav(const std::string& path, const SquareWave& wave)
   return samples;
 }
 
+void WriteTone(const std::string& path, double seconds) {
+  WriteSquareWav(path, SquareWave{44100, 1, 16, static_cast<int>(seconds * 44100), 100, 0.2, 0.2});
+}
+
 }  // namespace fixtures

@@ -27,6 +27,10 @@ struct SquareWave {
 // Writes the square wave and returns the samples written (as in WriteWav).
 std::vector<int> WriteSquareWav(const std::string& path, const SquareWave& wave);
 
+// A mono 16-bit square wave at 44.1 kHz and a fifth of full scale, `seconds`
+// long: a sound that plays, for the suites that only need one.
+void WriteTone(const std::string& path, double seconds);
+
 // The level a sample of the square wave has at `frame` on `channel`, as a
 // fraction of full scale.
 double SquareLevelAt(const SquareWave& wave, int frame, int channel);

@@ -2,7 +2,8 @@
 // window, the window buttons, the drag area and its picture.
 #include <gtest/gtest.h>
 
-#include <QTest>
+#include <QScreen>
+#include <QWidget>
 
 #include "app/MainWindow1.h"
 #include "app/SubWindow1.h"
@@ -20,14 +21,8 @@
 namespace {
 
 using testing_support::Click;
+using testing_support::Drag;
 using testing_support::ProgramTest;
-
-void Drag(TControl* control, QPoint from, QPoint delta) {
-  QWidget* w = control->Widget();
-  QTest::mousePress(w, Qt::LeftButton, {}, from);
-  QTest::mouseMove(w, from + delta);
-  QTest::mouseRelease(w, Qt::LeftButton, {}, from + delta);
-}
 
 class BrowsingWindow : public ProgramTest {
  protected:

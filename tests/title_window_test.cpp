@@ -2,7 +2,6 @@
 // its picture.
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <QTimer>
 
 #include "app/InfoWindow1.h"
@@ -20,6 +19,7 @@
 namespace {
 
 using testing_support::Click;
+using testing_support::Drag;
 using testing_support::ProgramTest;
 
 TSpeedButton* Entries(int i) {
@@ -124,17 +124,11 @@ TEST_F(ProgramTest, TitleWindowIsDraggedByItsLogoButNotByItsMenuPanel) {
   ShowMainForm();
   TTitleForm1& t = *TitleForm1;
   const int left = t.Left(), top = t.Top();
-  QWidget* logo = t.Image1->Widget();
-  QTest::mousePress(logo, Qt::LeftButton, {}, QPoint(10, 10));
-  QTest::mouseMove(logo, QPoint(40, 30));
-  QTest::mouseRelease(logo, Qt::LeftButton, {}, QPoint(40, 30));
+  Drag(t.Image1, QPoint(10, 10), QPoint(30, 20));
   EXPECT_EQ(t.Left(), left + 30);
   EXPECT_EQ(t.Top(), top + 20);
 
-  QWidget* menu = t.Panel3->Widget();
-  QTest::mousePress(menu, Qt::LeftButton, {}, QPoint(100, 30));
-  QTest::mouseMove(menu, QPoint(150, 60));
-  QTest::mouseRelease(menu, Qt::LeftButton, {}, QPoint(150, 60));
+  Drag(t.Panel3, QPoint(100, 30), QPoint(50, 30));
   EXPECT_EQ(t.Left(), left + 30);
   EXPECT_EQ(t.Top(), top + 20);
 }

@@ -47,6 +47,13 @@ void Click(TControl* control) {
   QTest::mouseClick(control->Widget(), Qt::LeftButton, {}, control->Widget()->rect().center());
 }
 
+void Drag(TControl* control, QPoint from, QPoint delta) {
+  QWidget* w = control->Widget();
+  QTest::mousePress(w, Qt::LeftButton, {}, from);
+  QTest::mouseMove(w, from + delta);
+  QTest::mouseRelease(w, Qt::LeftButton, {}, from + delta);
+}
+
 QImage SaveScreenshot(QWidget* widget, const std::string& name) {
   const QImage image = widget->grab().toImage();
   QDir().mkpath(ORVANTA_TEST_OUTPUT_DIR);

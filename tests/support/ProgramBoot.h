@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ QImage SaveScreenshot(QWidget* widget, const std::string& name);
 
 // A left click in the middle of a control, as the user makes it.
 void Click(TControl* control);
+// A drag with the left button from `from` (in the control's coordinates) by `delta`.
+void Drag(TControl* control, QPoint from, QPoint delta);
 
 class ProgramTest : public ::testing::Test {
  protected:

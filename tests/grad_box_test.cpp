@@ -22,6 +22,7 @@
 #include "platform/win/DeviceContext.h"
 #include "platform/win/SysColors.h"
 #include "platform/win/TextDraw.h"
+#include "tests/support/ControlTesting.h"
 #include "tests/support/ProgramBoot.h"
 
 namespace {
@@ -34,13 +35,9 @@ QRgb Rgb(COLORREF c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0
 QRgb Grey(int level) { return Rgb(static_cast<COLORREF>(level) * 0x010101u); }
 QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
 
-// The bounding box of the pixels for which `match` holds; empty when none.
+// The bounding box of the pixels whose colour (alpha aside) `match` holds for.
 QRect BoxOf(const QImage& image, const std::function<bool(QRgb)>& match) {
-  QRect box;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (match(At(image, x, y))) box |= QRect(x, y, 1, 1);
-  return box;
+  return fixtures::BoxOf(image, [&match](QRgb p) { return match(p & 0xFFFFFF); });
 }
 QRect BoxOfColour(const QImage& image, QRgb colour) {
   return BoxOf(image, [colour](QRgb p) { return p == colour; });

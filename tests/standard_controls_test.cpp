@@ -147,10 +147,7 @@ TEST_F(StandardControlsTest, PanelCaptionIsCentred) {
   panel->Font().SetColor(clWhite);
   panel->SetCaption("MMMM");
   const QImage img = Grab(*panel);
-  QRect ink;
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x)
-      if (img.pixel(x, y) != PixelOf(clBlack)) ink |= QRect(x, y, 1, 1);
+  const QRect ink = fixtures::BoxOf(img, [](QRgb p) { return p != PixelOf(clBlack); });
   ASSERT_FALSE(ink.isEmpty());
   EXPECT_NEAR(ink.center().x(), 60, 2);
   EXPECT_NEAR(ink.center().y(), 20, 3);

@@ -14,6 +14,7 @@
 
 #include "platform/win/DeviceContext.h"
 #include "platform/win/TextDraw.h"
+#include "tests/support/ControlTesting.h"
 
 namespace {
 
@@ -33,11 +34,7 @@ QGuiApplication* App() {
 
 // The bounding box of every pixel that is not `except`; empty when none.
 QRect InkBox(const QImage& image, QRgb except) {
-  QRect box;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixel(x, y) != except) box |= QRect(x, y, 1, 1);
-  return box;
+  return fixtures::BoxOf(image, [except](QRgb p) { return p != except; });
 }
 
 int CountPixels(const QImage& image, QRgb colour, const QRect& area) {

@@ -42,17 +42,21 @@ QImage Grab(const TControl& control) {
 
 QRgb PixelOf(TColor color) { return ToQColor(color).rgb(); }
 
+QRect BoxOf(const QImage& image, const std::function<bool(QRgb)>& match) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (match(image.pixel(x, y))) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
 bool IsInk(QRgb p, QRgb ink) {
   return std::abs(qRed(p) - qRed(ink)) < 60 && std::abs(qGreen(p) - qGreen(ink)) < 60 &&
          std::abs(qBlue(p) - qBlue(ink)) < 60;
 }
 
 QRect InkBox(const QImage& image, QRgb ink) {
-  QRect box;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (IsInk(image.pixel(x, y), ink)) box |= QRect(x, y, 1, 1);
-  return box;
+  return BoxOf(image, [ink](QRgb p) { return IsInk(p, ink); });
 }
 
 void ShownFormTest::SetUp() {

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ QImage Grab(const TControl& control);
 
 // The colour of a TColor as the pixels of a grabbed image hold it.
 QRgb PixelOf(TColor color);
+
+// The box around every pixel for which `match` holds; empty when there is none.
+QRect BoxOf(const QImage& image, const std::function<bool(QRgb)>& match);
 
 // Whether a pixel is near the ink colour (antialiased text included).
 bool IsInk(QRgb pixel, QRgb ink);

@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/EntryPoint.h"
 #include "app/FullWindow1.h"
@@ -64,8 +63,6 @@ QImage SaveScreenshot(QWidget* widget, const std::string& name) {
 void ProgramTest::SetUp() {
   EnsureQtApplication();
   savedCwd_ = fs::current_path().string();
-  char pattern[] = "/tmp/orvanta-program-XXXXXX";
-  programDir_ = std::string(mkdtemp(pattern)) + "/";
   for (const auto& entry : fs::directory_iterator(ORVANTA_PROGRAM_DIR)) {
     // The shipped files; the executable and its libraries stay where they were built.
     if (entry.is_regular_file() && entry.path().filename() != "orvanta" && entry.path().extension() != ".so")
@@ -90,7 +87,6 @@ void ProgramTest::TearDown() {
   win::SetExecutablePathForTesting("");
   std::error_code ec;
   fs::current_path(savedCwd_, ec);
-  fs::remove_all(programDir_, ec);
 }
 
 void ProgramTest::WriteSettings(const std::string& text) {

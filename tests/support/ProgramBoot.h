@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ScratchFolder.h"
+
 class QWidget;
 class TControl;
 
@@ -49,7 +51,9 @@ class ProgramTest : public ::testing::Test {
   std::vector<std::string> errors_;
 
  private:
-  std::string programDir_;
+  // Made with the test object and removed with it, after TearDown.
+  fixtures::ScratchFolder programFolder_{"orvanta-program"};
+  std::string programDir_ = programFolder_.Path().string() + "/";
   std::string savedCwd_;
 };
 

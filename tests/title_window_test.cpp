@@ -14,6 +14,7 @@
 #include "platform/vcl/SpeedButton.h"
 #include "platform/vcl/Timer.h"
 #include "platform/win/Shell.h"
+#include "tests/support/EventPump.h"
 #include "tests/support/ProgramBoot.h"
 
 namespace {
@@ -67,7 +68,8 @@ TEST_F(ProgramTest, IntroAnimationEndsAfterThirtyThreeTicks) {
 TEST_F(ProgramTest, IntroAnimationRunsOnTheRealTimer) {
   Boot();
   ShowMainForm();
-  ProcessEvents(33 * 80 + 600);
+  // The last of its 33 ticks stops the timer.
+  fixtures::PumpUntil([] { return !TitleForm1->Timer1->Enabled(); }, 10.0);
   EXPECT_FALSE(TitleForm1->Timer1->Enabled());
   EXPECT_EQ(TitleForm1->Panel7->Height(), 163);
   testing_support::SaveScreenshot(TitleForm1->Widget(), "title_window");

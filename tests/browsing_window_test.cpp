@@ -4,6 +4,7 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <array>
 
 #include "app/MainWindow1.h"
 #include "app/SubWindow1.h"
@@ -195,7 +196,14 @@ TEST_F(BrowsingWindow, FormDescriptionBuildsTheLeftPaneAndTitleStrip) {
   EXPECT_EQ(m.SLabel1->Caption(), "ORVANTA Ver.2.2");
   EXPECT_EQ(m.TrackBar1->Position(), 600);
   EXPECT_EQ(m.TrackBar2->Position(), 800);
-  EXPECT_EQ(m.AllMediaPanels().size(), 31u);
+  // Every media panel of the window, in the order of the layouts.
+  const std::array<TGKitMultimediaPlay*, kMediaPanelCount> panels = {
+      m.Image1_1,   m.Image2_1,   m.Image2_2,   m.Image4_1,   m.Image4_2,   m.Image4_3,   m.Image4_4,   m.Image8_1,
+      m.Image8_2,   m.Image8_3,   m.Image8_4,   m.Image8_5,   m.Image8_6,   m.Image8_7,   m.Image8_8,   m.Image16_1,
+      m.Image16_2,  m.Image16_3,  m.Image16_4,  m.Image16_5,  m.Image16_6,  m.Image16_7,  m.Image16_8,  m.Image16_9,
+      m.Image16_10, m.Image16_11, m.Image16_12, m.Image16_13, m.Image16_14, m.Image16_15, m.Image16_16};
+  for (const TGKitMultimediaPlay* panel : panels) EXPECT_NE(panel, nullptr);
+  EXPECT_EQ(m.AllMediaPanels(), panels);
   // Right-anchored holders keep their distance to the right edge.
   m.SetBounds(m.Left(), m.Top(), 900, 573);
   EXPECT_EQ(m.Panel1->Left(), 512 + 108);

@@ -7,10 +7,7 @@
 // shell); ratio is panel_ms / djpeg_ms. rss_growth_MB is the resident-set
 // growth after 16 panels have loaded the picture.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -24,9 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/ChildProcess.h"
 #include "platform/media/PanelView.h"
-
-extern char** environ;
 
 namespace {
 
@@ -39,23 +35,6 @@ struct Pictures {
   std::string jpeg, png;
 };
 
-bool Run(const std::vector<std::string>& args, const char* stdoutPath = "/dev/null") {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, stdoutPath, O_WRONLY | O_TRUNC, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // A 12-megapixel test picture with grain, so that it codes like a photograph.
 Pictures& TestPictures() {
   static Pictures* pictures = [] {
@@ -64,10 +43,10 @@ Pictures& TestPictures() {
     p->png = p->dir.filePath("photo_4000x3000.png").toStdString();
     const std::string source = "testsrc2=size=4000x3000:rate=1,noise=alls=16:allf=u";
     const bool made =
-        Run({"/usr/bin/ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", source, "-frames:v",
-             "1", "-q:v", "3", "-pix_fmt", "yuvj420p", p->jpeg}) &&
-        Run({"/usr/bin/ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", source, "-frames:v",
-             "1", "-pix_fmt", "rgb24", p->png});
+        bench::RunToEnd({"/usr/bin/ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", source,
+                         "-frames:v", "1", "-q:v", "3", "-pix_fmt", "yuvj420p", p->jpeg}) >= 0 &&
+        bench::RunToEnd({"/usr/bin/ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", source,
+                         "-frames:v", "1", "-pix_fmt", "rgb24", p->png}) >= 0;
     if (!made) {
       std::fprintf(stderr, "could not make the test pictures with ffmpeg\n");
       std::exit(1);
@@ -93,7 +72,7 @@ void BM_PanelLoadVsDjpeg(benchmark::State& state) {
     panel.Load(path);
     panelTotal += Ms(Clock::now() - start);
     start = Clock::now();
-    if (!Run({"/usr/bin/djpeg", "-scale", scale, file})) state.SkipWithError("djpeg failed");
+    if (bench::RunToEnd({"/usr/bin/djpeg", "-scale", scale, file}) < 0) state.SkipWithError("djpeg failed");
     djpegTotal += Ms(Clock::now() - start);
   }
   const double n = static_cast<double>(state.iterations());

@@ -8,60 +8,25 @@
 // plays the same pictures without sound, before anything starts the audio
 // engine, so the two runs tell the video path's share from the sound's.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/ChildProcess.h"
 #include "platform/audio/CodecModule.h"
 #include "platform/media/TimedPlayback.h"
 
-extern char** environ;
-
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double kMovieSeconds = 10.0;
 constexpr int kFramesPerSecond = 25;
-
-double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; }
-
-double ProcessorSeconds(const rusage& usage) { return Seconds(usage.ru_utime) + Seconds(usage.ru_stime); }
-
-// Runs a program to its end; returns the processor time it used, negative when it failed.
-double RunChild(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1.0;
-  int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
-  return ProcessorSeconds(usage);
-}
-
-struct Folder {
-  Folder() {
-    std::string pattern = (fs::temp_directory_path() / "mpeg-bench.XXXXXX").string();
-    if (::mkdtemp(pattern.data())) path = pattern;
-  }
-  ~Folder() {
-    std::error_code ec;
-    if (!path.empty()) fs::remove_all(path, ec);
-  }
-  fs::path path;
-};
 
 bool MakeMovie(const std::string& movie, bool withSound) {
   const std::string seconds = std::to_string(kMovieSeconds);
@@ -74,7 +39,7 @@ bool MakeMovie(const std::string& movie, bool withSound) {
                              "-c:a", "mp2", "-b:a", "192k", "-ac", "2"});
   }
   args.insert(args.end(), {"-c:v", "mpeg1video", "-b:v", "2500k", "-f", "mpeg", movie});
-  return RunChild(args) >= 0;
+  return bench::RunToEnd(args) >= 0;
 }
 
 struct PlaybackRun {
@@ -107,21 +72,21 @@ PlaybackRun PlayThrough(const std::string& movie) {
   }
   run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   getrusage(RUSAGE_SELF, &after);
-  run.processorSeconds = ProcessorSeconds(after) - ProcessorSeconds(before);
+  run.processorSeconds = bench::ProcessorSeconds(after) - bench::ProcessorSeconds(before);
   return run;
 }
 
 void BM_MpegPlaybackAgainstFfmpeg(benchmark::State& state) {
-  Folder folder;
+  QTemporaryDir folder;
   const bool withSound = state.range(0) != 0;
-  const std::string movie = (folder.path / "movie.mpg").string();
-  if (folder.path.empty() || !MakeMovie(movie, withSound)) {
+  const std::string movie = folder.filePath("movie.mpg").toStdString();
+  if (!folder.isValid() || !MakeMovie(movie, withSound)) {
     state.SkipWithError("the ffmpeg program could not make the test movie");
     return;
   }
   for (auto _ : state) {
     const double ffmpegSeconds =
-        RunChild({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-i", movie, "-f", "null", "-"});
+        bench::RunToEnd({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-i", movie, "-f", "null", "-"});
     if (ffmpegSeconds <= 0) {
       state.SkipWithError("ffmpeg -f null failed");
       return;

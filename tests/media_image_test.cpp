@@ -400,17 +400,17 @@ TEST_F(MediaImageTest, MovieFramesComeAtTheSizeOfTheAreaInsideTheBorderAndAboveT
   auto* bar = panel_->View()->Bar();
   panel_->SetControlBar(true);
   EXPECT_EQ(bar->geometry(), QRect(1, 55, 98, 24));
-  EXPECT_TRUE(media_test::PumpUntil([&] { return fitsAndFills(frameSize(), QSize(98, 54)); }, 5.0))
+  EXPECT_TRUE(fixtures::PumpUntil([&] { return fitsAndFills(frameSize(), QSize(98, 54)); }, 5.0))
       << frameSize().width() << "x" << frameSize().height();
 
   panel_->SetBorderStyle(0);
   EXPECT_EQ(bar->geometry(), QRect(0, 56, 100, 24));
-  EXPECT_TRUE(media_test::PumpUntil([&] { return fitsAndFills(frameSize(), QSize(100, 56)); }, 5.0))
+  EXPECT_TRUE(fixtures::PumpUntil([&] { return fitsAndFills(frameSize(), QSize(100, 56)); }, 5.0))
       << frameSize().width() << "x" << frameSize().height();
 
   panel_->SetBorderStyle(1);
   EXPECT_EQ(bar->geometry(), QRect(1, 55, 98, 24));
-  EXPECT_TRUE(media_test::PumpUntil([&] { return fitsAndFills(frameSize(), QSize(98, 54)); }, 5.0))
+  EXPECT_TRUE(fixtures::PumpUntil([&] { return fitsAndFills(frameSize(), QSize(98, 54)); }, 5.0))
       << frameSize().width() << "x" << frameSize().height();
 }
 

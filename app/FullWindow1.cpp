@@ -5,10 +5,3 @@ TFullForm1* FullForm1 = nullptr;
 TFullForm1::TFullForm1(TComponent* owner) : TForm(owner) {
   ReadFormDescription([this] { CreateComponents(); });
 }
-
-void TFullForm1::CreateComponents() {
-  SetName("FullForm1");
-  SetBorderStyle(bsNone);
-  SetWindowState(wsMaximized);
-  SetColor(clBlack);
-}

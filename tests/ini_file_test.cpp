@@ -1,6 +1,9 @@
 // The profile file: what reads give for every kind of text, what writes leave
 // in the file, and how a refused write fails.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -280,5 +283,93 @@ TEST_F(IniFileTest, ReadOnlyFileRefusesTheWriteForOrdinaryUsers) {
   EXPECT_EQ(Get(), "[SET0]\nA=1\n");
   EXPECT_EQ(StrayFiles(), 0);
 }
+
+// Makes a file or folder unwritable in a way that binds root too: the
+// immutable attribute for root (permission bits do not bind it), the
+// permission bits for everybody else. Undone by Unlock.
+bool Lock(const fs::path& path) {
+  if (::geteuid() != 0) return ::chmod(path.c_str(), fs::is_directory(path) ? 0555 : 0444) == 0;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  if (fd < 0) return false;
+  int flags = 0;
+  const bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
+                  (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
+  ::close(fd);
+  return ok;
+}
+
+void Unlock(const fs::path& path) {
+  if (::geteuid() != 0) {
+    ::chmod(path.c_str(), fs::is_directory(path) ? 0755 : 0644);
+    return;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  if (fd < 0) return;
+  int flags = 0;
+  if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+    flags &= ~FS_IMMUTABLE_FL;
+    ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+  }
+  ::close(fd);
+}
+
+struct LockedCase {
+  const char* name;
+  bool fileExists;
+  bool lockFolder;
+  bool lockFile;
+  bool written;      // the write succeeds
+  bool sameInode;    // ... on the file that was there (written in place)
+};
+
+class IniFileLockedTest : public IniFileTest, public ::testing::WithParamInterface<LockedCase> {
+ protected:
+  void TearDown() override {
+    Unlock(path_);
+    Unlock(dir_);
+    IniFileTest::TearDown();
+  }
+};
+
+TEST_P(IniFileLockedTest, WritesWhereverTheFileItselfIsWritable) {
+  const LockedCase& c = GetParam();
+  // A long value that the write shortens: an in-place write must cut the rest.
+  const std::string before = "; kept\n[SET0]\nSHEET=0x0000000004\nSE=1\n";
+  if (c.fileExists) Put(before);
+  if (c.lockFile && !Lock(path_)) GTEST_SKIP() << "cannot make the file unwritable here (no immutable attribute?)";
+  if (c.lockFolder && !Lock(dir_)) GTEST_SKIP() << "cannot make the folder unwritable here (no immutable attribute?)";
+  struct stat old {};
+  ::stat(path_.c_str(), &old);
+
+  TIniFile ini(path_);
+  bool refused = false;
+  try {
+    ini.WriteInteger("SET0", "SHEET", 2);
+  } catch (const EIniFileException& e) {
+    refused = true;
+    EXPECT_EQ(e.Message(), path_ + " に書き込めません");
+  }
+  EXPECT_EQ(refused, !c.written);
+  if (c.written) {
+    EXPECT_EQ(Get(), "; kept\n[SET0]\nSHEET=2\nSE=1\n");
+    struct stat now {};
+    ASSERT_EQ(::stat(path_.c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino == old.st_ino, c.sameInode) << "in place only where the folder takes no new file";
+  } else if (c.fileExists) {
+    EXPECT_EQ(Get(), before);
+  } else {
+    EXPECT_FALSE(fs::exists(path_));
+  }
+  EXPECT_EQ(StrayFiles(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniFileLockedTest,
+    ::testing::Values(LockedCase{"WritableFolderReplacesTheFile", true, false, false, true, false},
+                      LockedCase{"LockedFolderWritesTheFileInPlace", true, true, false, true, true},
+                      LockedCase{"LockedFolderAndFileRefuse", true, true, true, false, false},
+                      LockedCase{"LockedFileInWritableFolderRefuses", true, false, true, false, false},
+                      LockedCase{"LockedFolderWithoutFileRefuses", false, true, false, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

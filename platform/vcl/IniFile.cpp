@@ -97,6 +97,60 @@ bool ParseInteger(const std::string& text, int* out) {
   return true;
 }
 
+// Writes all of `data` to `fd`; false when the system refuses any of it.
+bool WriteAll(int fd, const std::string& data) {
+  for (std::size_t done = 0; done < data.size();) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Replaces `target` by a new file holding `data`: a temporary file in the
+// same folder, flushed to disk, then renamed over it. Throws the message
+// when the temporary file was made but could not be completed (a full disk,
+// a size limit); returns false, leaving nothing behind, when the folder
+// takes no new file at all.
+bool ReplaceAtomically(const std::string& target, const std::string& data, mode_t mode,
+                       const std::string& message) {
+  std::string temp = target + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, data);
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  // rename() also refuses to put a file over a folder that appeared meanwhile.
+  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temp.c_str());
+    throw EIniFileException(message);
+  }
+  // Make the rename itself durable.
+  const fs::path folder = fs::path(target).parent_path();
+  const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return true;
+}
+
+// Overwrites the existing regular file `target` with `data` and cuts it to
+// that length; false when the file cannot be written.
+bool WriteInPlace(const std::string& target, const std::string& data) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ok = ok && WriteAll(fd, data);
+  ok = ok && ::ftruncate(fd, static_cast<off_t>(data.size())) == 0;
+  ok = ok && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  return ok;
+}
+
 }  // namespace
 
 TIniFile::TIniFile(const std::string& fileName) : fileName_(fileName) {
@@ -225,9 +279,6 @@ void TIniFile::Save(const std::vector<Line>& lines) const {
   std::string data;
   for (const Line& line : lines) data += line.text + line.end;
 
-  std::string temp = target + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) throw EIniFileException(message);
   mode_t mode = 0;
   if (exists) {
     mode = st.st_mode & 07777;
@@ -236,26 +287,9 @@ void TIniFile::Save(const std::vector<Line>& lines) const {
     ::umask(mask);
     mode = 0666 & ~mask;
   }
-  bool ok = ::fchmod(fd, mode) == 0;
-  for (std::size_t done = 0; ok && done < data.size();) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
-    else done += static_cast<std::size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  // rename() also refuses to put a file over a folder that appeared meanwhile.
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    throw EIniFileException(message);
-  }
-  // Make the rename itself durable.
-  const fs::path folder = fs::path(target).parent_path();
-  const int dirFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
+  if (!ReplaceAtomically(target, data, mode, message)) {
+    // A folder that takes no new file (read-only, say) may still hold a
+    // settings file that its user may write: that file is written in place.
+    if (!exists || !WriteInPlace(target, data)) throw EIniFileException(message);
   }
 }

@@ -6,9 +6,10 @@
 // file that is missing, unreadable or not a regular file, a garbage line or a
 // value that is no number just yields the caller's default. Every write
 // rewrites the whole file atomically (a temporary file in the same folder,
-// flushed to disk, then renamed over the old one), keeps every line it does
-// not change byte for byte, and raises EIniFileException when the system
-// refuses it.
+// flushed to disk, then renamed over the old one) where the folder takes a
+// new file, and otherwise overwrites the existing file in place; it keeps
+// every line it does not change byte for byte, and raises EIniFileException
+// only when the file itself cannot be written.
 #pragma once
 
 #include <string>
@@ -49,7 +50,7 @@ class TIniFile {
   int FindKey(int sectionLine, const std::string& key, int* lastKeyLine) const;
   // The line terminator for lines this object adds.
   std::string NewLineEnd() const;
-  // Writes the lines to the file atomically; throws EIniFileException.
+  // Writes the lines to the file (see above); throws EIniFileException.
   void Save(const std::vector<Line>& lines) const;
 
   std::string fileName_;

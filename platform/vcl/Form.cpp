@@ -11,6 +11,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/Guard.h"
+#include "platform/vcl/Menu.h"
 
 namespace vcl {
 
@@ -83,6 +84,20 @@ void TCustomForm::SetFormStyle(TFormStyle style) {
   if (formStyle_ == style) return;
   formStyle_ = style;
   ApplyWindowFlags();
+}
+
+void TCustomForm::SetMenu(TMainMenu* menu) {
+  if (menu_ == menu) return;
+  if (menu_) menu_->AttachTo(nullptr);
+  menu_ = menu;
+  if (menu_) menu_->AttachTo(Widget());
+  Realign();
+}
+
+TRect TCustomForm::AlignRect() const {
+  TRect r = ClientRect();
+  if (menu_) r.top += menu_->BarHeight();
+  return r;
 }
 
 void TCustomForm::SetBoundsToRect(const QRect& r) { SetBounds(r.x(), r.y(), r.width(), r.height()); }

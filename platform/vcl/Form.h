@@ -26,6 +26,7 @@ constexpr TModalResult mrOk = 1;
 constexpr TModalResult mrCancel = 2;
 
 namespace vcl { class FormWidget; }
+class TMainMenu;
 
 class TCustomForm : public TWinControl {
  public:
@@ -42,6 +43,11 @@ class TCustomForm : public TWinControl {
   void SetWindowState(TWindowState state);
   void SetClientWidth(int w) { SetBounds(Left(), Top(), w, Height()); }
   void SetClientHeight(int h) { SetBounds(Left(), Top(), Width(), h); }
+  // The menu bar along the window's top edge; the aligned controls share
+  // the area below it.
+  TMainMenu* Menu() const { return menu_; }
+  void SetMenu(TMainMenu* menu);
+  TRect AlignRect() const override;
 
   void SetVisible(bool visible) override;
   void Show();
@@ -95,6 +101,7 @@ class TCustomForm : public TWinControl {
   TFormStyle formStyle_ = fsNormal;
   TPosition position_ = poDesigned;
   TWindowState windowState_ = wsNormal;
+  TMainMenu* menu_ = nullptr;
   QRect normalBounds_;
   bool shownOnce_ = false;
   bool modal_ = false;

@@ -270,8 +270,11 @@ TEST_F(MediaImageTest, ThePanelHoldsNoMorePixelsThanItShows) {
     panel_->SetFileName(path);
     EXPECT_EQ(view->HeldPictureSize(), QSize(162, 122));
 
-    // Growing needs more pixels: decoded again, at the new size, on the next paint.
+    // Growing needs more pixels: decoded again, at the new size, by the
+    // re-fit the resize queues (never in paint).
     Resize(QSize(648, 547));
+    EXPECT_EQ(view->HeldPictureSize(), QSize(162, 122));
+    QCoreApplication::processEvents();
     QImage shot = Shot();
     EXPECT_EQ(view->HeldPictureSize(), QSize(648, 486));
     EXPECT_TRUE(media_test::Near(shot.pixel(162, 150), Qt::red, 30));
@@ -279,13 +282,14 @@ TEST_F(MediaImageTest, ThePanelHoldsNoMorePixelsThanItShows) {
 
     // Shrinking keeps only what is shown.
     Resize(QSize(100, 100));
-    Shot();
+    QCoreApplication::processEvents();
     EXPECT_EQ(view->HeldPictureSize(), QSize(100, 75));
 
     // At its own size only the window the panel shows is kept: the centre,
     // where the four quadrants meet.
     panel_->SetViewStyle(cwmViewNormal);
     Resize(QSize(120, 90));
+    QCoreApplication::processEvents();
     shot = Shot();
     EXPECT_EQ(view->HeldPictureSize(), QSize(120, 90));
     EXPECT_TRUE(media_test::Near(shot.pixel(30, 22), Qt::red, 30));

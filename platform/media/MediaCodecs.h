@@ -22,6 +22,8 @@ class MediaCodecs {
  public:
   virtual ~MediaCodecs() = default;
   virtual ProbeResult ProbeFile(const QString& path) const = 0;
+  // What bytes already read hold (followed by kProbePadding zero bytes).
+  virtual ProbeResult ProbeBytes(const std::uint8_t* data, std::size_t size) const = 0;
   virtual bool IsDecodableImageFormat(const std::string& format) const = 0;
   virtual DecodedImage DecodeImage(const std::uint8_t* data, std::size_t size, const std::string& format,
                                    const ImageRequest& request, const std::string& fileLabel) const = 0;

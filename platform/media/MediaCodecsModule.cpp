@@ -9,6 +9,9 @@ namespace {
 class ModuleMediaCodecs final : public MediaCodecs {
  public:
   ProbeResult ProbeFile(const QString& path) const override { return media::ProbeFile(path); }
+  ProbeResult ProbeBytes(const std::uint8_t* data, std::size_t size) const override {
+    return media::ProbeBytes(data, size);
+  }
   bool IsDecodableImageFormat(const std::string& format) const override {
     return media::IsDecodableImageFormat(format);
   }

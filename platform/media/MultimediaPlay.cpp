@@ -1,6 +1,8 @@
 #include "platform/media/MultimediaPlay.h"
 
+#include "platform/media/DecodeAhead.h"
 #include "platform/media/PanelView.h"
+#include "platform/media/RegularFile.h"
 #include "platform/vcl/Graphics.h"
 
 TGKitMultimediaPlay::TGKitMultimediaPlay(TComponent* owner) : TWinControl(owner, new media::PanelView()) {
@@ -48,3 +50,15 @@ void TGKitMultimediaPlay::SetBorderStyle(int style) {
   borderStyle_ = style;
   View()->SetBorder(style == 1);
 }
+
+void PrepareFileNames(const std::vector<std::pair<TGKitMultimediaPlay*, QString>>& loads) {
+  std::vector<media::AheadFile> files;
+  files.reserve(loads.size());
+  for (const auto& [panel, name] : loads) {
+    if (!panel || name.isEmpty()) continue;
+    files.push_back(media::AheadFile{media::ResolveMediaPath(name), panel->View()->Request().picture});
+  }
+  media::PrepareAhead(files);
+}
+
+void DropPreparedFileNames() { media::DropAhead(); }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "platform/media/EffectCodes.h"
 #include "platform/vcl/Control.h"
@@ -19,7 +21,9 @@ class TGKitMultimediaPlay : public TWinControl {
   ~TGKitMultimediaPlay() override;
 
   // The text last written; a write that fails keeps the previous one. The
-  // empty text stops playback and leaves the background alone.
+  // empty text stops playback and leaves the background alone. The text is
+  // the file's name as win::FileNameToWide gives it, so that any bytes a
+  // name holds reach the file system unchanged.
   QString FileName() const;
   void SetFileName(const QString& fileName);
   // 1 image, 2 sound, 3 movie; 0 when the panel shows nothing.
@@ -60,3 +64,13 @@ class TGKitMultimediaPlay : public TWinControl {
   bool scrollBar_ = false;
   bool trackBar_ = false;
 };
+
+// Hands the files these panels are about to be given to the media layer at
+// once: each is decoded on worker threads at its panel's present size and
+// view style, and a later write of the same name to a panel of that size and
+// style takes the ready result. Relative names resolve against the current
+// directory now.
+void PrepareFileNames(const std::vector<std::pair<TGKitMultimediaPlay*, QString>>& loads);
+
+// Drops all work done or queued ahead (the folder, the mask or the layout changed).
+void DropPreparedFileNames();

@@ -1,32 +1,19 @@
 #include "platform/media/PanelView.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <QResizeEvent>
 #include <string>
 
+#include "platform/media/DecodeAhead.h"
 #include "platform/media/ImageHeader.h"
-#include "platform/media/ImageFile.h"
-#include "platform/media/MediaCodecs.h"
 #include "platform/media/PictureGeometry.h"
 #include "platform/media/PlaybackBar.h"
 #include "platform/media/RegularFile.h"
 #include "platform/media/SoundPicture.h"
 #include "platform/media/TimedPlayback.h"
 #include "platform/media/Transition.h"
-#include "platform/vcl/Exception.h"
 
 namespace media {
-
-struct PanelView::Content {
-  MediaKind kind = MediaKind::Unknown;
-  QString path;         // the file-system path that was opened
-  QString displayName;  // the file's own name, for the sound picture
-  std::string format;   // the image's demuxer name
-  DecodedImage image;
-  ImageRequest heldFor;  // what `image` was decoded for
-  std::unique_ptr<TimedPlayback> playback;
-};
 
 namespace {
 
@@ -41,12 +28,12 @@ PanelView::PanelView(QWidget* parent) : QWidget(parent), bar_(new PlaybackBar(th
 
 PanelView::~PanelView() { TransitionClock::Instance().Unregister(this); }
 
-MediaKind PanelView::Kind() const { return content_ ? content_->kind : MediaKind::Unknown; }
+MediaKind PanelView::Kind() const { return content_ ? content_->media.kind : MediaKind::Unknown; }
 
 TimedPlayback* PanelView::Playback() const { return content_ ? content_->playback.get() : nullptr; }
 
 QSize PanelView::HeldPictureSize() const {
-  return content_ && content_->kind == MediaKind::Image ? content_->image.picture.size() : QSize();
+  return Kind() == MediaKind::Image ? content_->media.image.picture.size() : QSize();
 }
 
 void PanelView::SetBackColor(const QColor& color) {
@@ -59,6 +46,7 @@ void PanelView::SetMode(ViewMode mode) {
   if (mode_ == mode) return;
   mode_ = mode;
   if (TimedPlayback* playback = Playback()) playback->SetFrameBound(FrameBound());
+  ScheduleRefit();
   update();
 }
 
@@ -86,9 +74,13 @@ QRect PanelView::ContentArea() const {
   return area.isValid() ? area : QRect(area.topLeft(), QSize(0, 0));
 }
 
-ImageRequest PanelView::RequestFor(QSize area) const {
-  return ImageRequest{area.expandedTo(QSize(1, 1)), mode_ == ViewMode::Adjust ? ImageFit::Within : ImageFit::Crop};
+// An image has no bar: it gets the whole panel.
+ImageRequest PanelView::PictureRequest() const {
+  return ImageRequest{InnerRect().size().expandedTo(QSize(1, 1)),
+                      mode_ == ViewMode::Adjust ? ImageFit::Within : ImageFit::Crop};
 }
+
+LoadRequest PanelView::Request() const { return LoadRequest{PictureRequest(), FrameBound()}; }
 
 // The content area a movie will have: the bar shows with every movie while
 // the control bar is on (a movie being opened does not have it yet).
@@ -99,29 +91,9 @@ QSize PanelView::FrameBound() const {
   return area.expandedTo(QSize(1, 1));
 }
 
-std::unique_ptr<PanelView::Content> PanelView::OpenContent(const QString& name) const {
-  auto content = std::make_unique<Content>();
-  if (name.isEmpty()) return content;
-  content->path = ResolveMediaPath(name);
-  content->displayName = QFileInfo(name).fileName();
-  const ProbeResult probe = Codecs().ProbeFile(content->path);
-  content->kind = probe.kind;
-  content->format = probe.format;
-  if (probe.kind == MediaKind::Image) {
-    if (!Codecs().IsDecodableImageFormat(probe.format)) {
-      throw Exception("Cannot load " + QuotedFileName(content->path) + ": not a picture this program decodes");
-    }
-    // An image has no bar: it gets the whole panel.
-    content->heldFor = RequestFor(InnerRect().size());
-    content->image = DecodeImageFile(content->path, probe.format, content->heldFor);
-  } else {
-    content->playback = TimedPlayback::Open(content->path, probe.kind, FrameBound());
-  }
-  return content;
-}
-
 void PanelView::Load(const QString& name) {
-  std::unique_ptr<Content> next = OpenContent(name);  // throws before anything changes
+  // Throws before anything changes.
+  auto next = std::make_unique<LoadedMedia>(name.isEmpty() ? LoadedMedia() : TakeOrLoad(ResolveMediaPath(name), Request()));
 
   const bool animate = IsAnimatedEffect(effect_) && isVisible() && !ContentArea().isEmpty();
   QImage from;
@@ -163,25 +135,48 @@ void PanelView::resizeEvent(QResizeEvent* event) {
 void PanelView::Relayout() {
   UpdateBar();
   if (transition_) transition_->to = QImage();
+  ScheduleRefit();
   update();
 }
 
-void PanelView::FitPicture(Content& content, QSize area) {
-  const ImageRequest wanted = RequestFor(area);
-  if (wanted.fit == content.heldFor.fit && wanted.bound == content.heldFor.bound) return;
-  const QSize need = HeldSize(content.image.nativeSize, wanted.bound, wanted.fit);
-  QImage& picture = content.image.picture;
-  if (wanted.fit == content.heldFor.fit && need.width() <= picture.width() && need.height() <= picture.height()) {
+// Decoding never runs in paint: the re-fit comes as a call of its own once
+// the resizes of one layout pass are through.
+void PanelView::ScheduleRefit() {
+  if (refitQueued_ || Kind() != MediaKind::Image) return;
+  refitQueued_ = true;
+  QMetaObject::invokeMethod(this, [this] {
+    refitQueued_ = false;
+    RefitPicture();
+  }, Qt::QueuedConnection);
+}
+
+void PanelView::RefitPicture() {
+  if (Kind() != MediaKind::Image) return;
+  PreparedMedia& held = content_->media;
+  const ImageRequest wanted = PictureRequest();
+  if (wanted.fit == held.heldFor.fit && wanted.bound == held.heldFor.bound) return;
+  const QSize need = HeldSize(held.image.nativeSize, wanted.bound, wanted.fit);
+  QImage& picture = held.image.picture;
+  if (wanted.fit == held.heldFor.fit && need.width() <= picture.width() && need.height() <= picture.height()) {
     // Fewer pixels are needed: keep only those.
     picture = ShapePicture(std::move(picture), need, wanted.fit);
-  } else {
-    try {
-      content.image = DecodeImageFile(content.path, content.format, wanted);
-    } catch (const Exception&) {
-      // The file went away or changed: the panel goes on with what it holds.
-    }
+  } else if (std::optional<DecodedImage> fresh = media::RefitPicture(held, wanted)) {
+    held.image = std::move(*fresh);
   }
-  content.heldFor = wanted;
+  // A file that went away or changed leaves the panel with what it holds.
+  held.heldFor = wanted;
+  if (transition_) transition_->to = QImage();
+  update();
+}
+
+// Pictures and movie frames alike: fitted keeping the proportions, or at the
+// size held, centred.
+void PanelView::PaintPicture(QPainter& painter, const QRect& area, const QImage& picture, QSize proportions) const {
+  if (picture.isNull()) return;
+  const QRect target = mode_ == ViewMode::Adjust ? CentredRect(FitSize(proportions, area.size()), area)
+                                                 : CentredRect(picture.size(), area);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != picture.size());
+  painter.drawImage(target, picture);
 }
 
 void PanelView::PaintContent(QPainter& painter, const QRect& area) {
@@ -189,30 +184,13 @@ void PanelView::PaintContent(QPainter& painter, const QRect& area) {
   if (!content_ || area.isEmpty()) return;
   painter.save();
   painter.setClipRect(area);
-  switch (content_->kind) {
-    case MediaKind::Image: {
-      FitPicture(*content_, area.size());
-      const QImage& picture = content_->image.picture;
-      if (picture.isNull()) break;
-      if (mode_ == ViewMode::Adjust) {
-        const QRect target = CentredRect(FitSize(content_->image.nativeSize, area.size()), area);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != picture.size());
-        painter.drawImage(target, picture);
-      } else {
-        painter.drawImage(CentredRect(picture.size(), area).topLeft(), picture);
-      }
+  switch (content_->media.kind) {
+    case MediaKind::Image:
+      PaintPicture(painter, area, content_->media.image.picture, content_->media.image.nativeSize);
       break;
-    }
     case MediaKind::Movie: {
-      const QImage frame = content_->playback ? content_->playback->CurrentFrame() : QImage();
-      if (frame.isNull()) break;
-      if (mode_ == ViewMode::Adjust) {
-        const QRect target = CentredRect(FitSize(frame.size(), area.size()), area);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, target.size() != frame.size());
-        painter.drawImage(target, frame);
-      } else {
-        painter.drawImage(CentredRect(frame.size(), area).topLeft(), frame);
-      }
+      const QImage frame = content_->playback->CurrentFrame();
+      PaintPicture(painter, area, frame, frame.size());
       break;
     }
     case MediaKind::Sound:

@@ -2,9 +2,11 @@
 // background colour, animates the change from one file to the next, and
 // carries the playback bar of movies and sounds.
 //
-// A picture is kept at the size it is shown at (re-decoded, when the panel
-// grows, on the next paint); movies and sounds play through TimedPlayback,
-// whose frames arrive as queued signals.
+// The panel only paints what the load layer (MediaLoad) hands it. A picture
+// is kept at the size it is shown at: when the panel's size or view style
+// changes, a queued re-fit asks the load layer for the picture at the new
+// size, and paint shows the held one scaled meanwhile. Movies and sounds
+// play through TimedPlayback, whose frames arrive as queued signals.
 #pragma once
 
 #include <QColor>
@@ -17,6 +19,7 @@
 
 #include "platform/media/ImageDecoder.h"
 #include "platform/media/MediaKind.h"
+#include "platform/media/MediaLoad.h"
 #include "platform/media/TransitionClock.h"
 
 namespace media {
@@ -34,7 +37,8 @@ class PanelView : public QWidget {
   ~PanelView() override;
 
   // Loads `name` (relative names against the current directory) before
-  // returning and animates to it with the current effect. The empty name
+  // returning, taking a result decoded ahead when one is ready for it, and
+  // animates to it with the current effect. The empty name
   // stops playback and shows the background alone. Throws Exception when
   // the file cannot be loaded; the panel then keeps what it showed.
   void Load(const QString& name);
@@ -58,6 +62,8 @@ class PanelView : public QWidget {
   bool InTransition() const { return transition_.has_value(); }
   // The pixels the panel keeps for the picture it shows (null when none).
   QSize HeldPictureSize() const;
+  // What a picture written now is decoded for: the panel's present size and view style.
+  LoadRequest Request() const;
   TimedPlayback* Playback() const;
   PlaybackBar* Bar() const { return bar_; }
 
@@ -66,7 +72,6 @@ class PanelView : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  struct Content;
   struct Running {
     QImage from;
     QImage to;  // the new content, kept while it stands still
@@ -77,11 +82,12 @@ class PanelView : public QWidget {
 
   QRect InnerRect() const;
   QRect ContentArea() const;
-  ImageRequest RequestFor(QSize area) const;
+  ImageRequest PictureRequest() const;
   QSize FrameBound() const;
   void Relayout();
-  std::unique_ptr<Content> OpenContent(const QString& name) const;
-  void FitPicture(Content& content, QSize area);
+  void ScheduleRefit();
+  void RefitPicture();
+  void PaintPicture(QPainter& painter, const QRect& area, const QImage& picture, QSize proportions) const;
   void PaintContent(QPainter& painter, const QRect& area);
   void PaintFrame(QPainter& painter, const QRect& area);
   QImage RenderContent(QSize size);
@@ -91,7 +97,8 @@ class PanelView : public QWidget {
   void UpdateBar();
 
   QString fileName_;
-  std::unique_ptr<Content> content_;
+  std::unique_ptr<LoadedMedia> content_;
+  bool refitQueued_ = false;
   std::optional<Running> transition_;
   PlaybackBar* bar_;
   QColor backColor_ = Qt::black;

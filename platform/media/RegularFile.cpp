@@ -4,13 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-#include <QFile>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "platform/vcl/Exception.h"
+#include "platform/win/FileNameText.h"
 
 namespace media {
 namespace {
@@ -29,48 +29,7 @@ void RequireRegular(const QString& path, const struct stat& st) {
   throw EFileError("Cannot open " + QuotedFileName(path) + ": it is " + kind + ", not a media file");
 }
 
-// Opens without blocking (a FIFO swapped in after the check must not hang
-// us) and checks again on the open descriptor.
-class ReadOnlyFile {
- public:
-  explicit ReadOnlyFile(const QString& path) : path_(path) {
-    RequireRegularFile(path);
-    const QByteArray native = QFile::encodeName(path);
-    fd_ = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd_ < 0) ThrowErrno(path, "open", errno);
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0) ThrowErrno(path, "read", errno);
-    RequireRegular(path, st);
-    size_ = static_cast<std::uint64_t>(st.st_size);
-  }
-  ~ReadOnlyFile() { if (fd_ >= 0) ::close(fd_); }
-  ReadOnlyFile(const ReadOnlyFile&) = delete;
-  ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-
-  std::uint64_t Size() const { return size_; }
-
-  // Reads up to `count` bytes into `out`; returns how many were read.
-  std::size_t Read(std::uint8_t* out, std::size_t count) {
-    std::size_t done = 0;
-    while (done < count) {
-      const ssize_t n = ::read(fd_, out + done, count - done);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        ThrowErrno(path_, "read", errno);
-      }
-      if (n == 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    return done;
-  }
-
- private:
-  QString path_;
-  int fd_ = -1;
-  std::uint64_t size_ = 0;
-};
-
-FileBytes ReadBytes(ReadOnlyFile& file, std::size_t count, std::size_t padding) {
+FileBytes ReadBytes(RegularFile& file, std::size_t count, std::size_t padding) {
   FileBytes bytes;
   bytes.buffer.assign(count + padding, 0);
   bytes.size = file.Read(bytes.buffer.data(), count);
@@ -90,26 +49,69 @@ std::string QuotedFileName(const QString& path) {
 
 QString ResolveMediaPath(const QString& name) {
   if (name.startsWith('/')) return name;
-  return QDir::current().filePath(name);
+  // Joined as bytes: the current folder's name may hold bytes that are not UTF-8.
+  std::string path;
+  if (char* cwd = ::getcwd(nullptr, 0)) {
+    path = cwd;
+    std::free(cwd);
+  }
+  path += '/';
+  path += win::WideToFileName(name);
+  return win::FileNameToWide(path);
 }
 
 std::uint64_t RequireRegularFile(const QString& path) {
   if (path.isEmpty()) throw EFileError("Cannot open a file without a name");
-  const QByteArray native = QFile::encodeName(path);
   struct stat st {};
-  if (::stat(native.constData(), &st) != 0) ThrowErrno(path, "open", errno);
+  if (::stat(win::WideToFileName(path).c_str(), &st) != 0) ThrowErrno(path, "open", errno);
   RequireRegular(path, st);
   return static_cast<std::uint64_t>(st.st_size);
 }
 
+// Opens without blocking (a FIFO swapped in after the check must not hang
+// us) and checks again on the open descriptor.
+RegularFile::RegularFile(const QString& path) : path_(path) {
+  RequireRegularFile(path);
+  fd_ = ::open(win::WideToFileName(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd_ < 0) ThrowErrno(path, "open", errno);
+  identity_ = IdentityOf(fd_);
+}
+
+RegularFile::~RegularFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+FileIdentity RegularFile::IdentityOf(int fd) const {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) ThrowErrno(path_, "read", errno);
+  RequireRegular(path_, st);
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                      static_cast<std::uint64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec),
+                      static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
+}
+
+std::size_t RegularFile::Read(std::uint8_t* out, std::size_t count) {
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t n = ::read(fd_, out + done, count - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno(path_, "read", errno);
+    }
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  return done;
+}
+
 FileBytes ReadFileHead(const QString& path, std::size_t count, std::size_t padding) {
-  ReadOnlyFile file(path);
+  RegularFile file(path);
   const std::size_t wanted = file.Size() < count ? static_cast<std::size_t>(file.Size()) : count;
   return ReadBytes(file, wanted, padding);
 }
 
 FileBytes ReadWholeFile(const QString& path, std::size_t maxBytes, std::size_t padding) {
-  ReadOnlyFile file(path);
+  RegularFile file(path);
   if (file.Size() > maxBytes) {
     throw EFileError("Cannot load " + QuotedFileName(path) + ": the file is larger than " +
                      std::to_string(maxBytes / (1024 * 1024)) + " MB");

@@ -1,6 +1,5 @@
 #include "platform/media/TimedPlayback.h"
 
-#include <QFile>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -8,6 +7,7 @@
 #include "platform/media/MediaCodecs.h"
 #include "platform/media/SoundPlayback.h"
 #include "platform/vcl/Exception.h"
+#include "platform/win/FileNameText.h"
 
 namespace media {
 
@@ -44,7 +44,7 @@ TimedPlayback::~TimedPlayback() {
 
 std::unique_ptr<TimedPlayback> TimedPlayback::Open(const QString& path, MediaKind kind, QSize frameBound) {
   std::unique_ptr<TimedPlayback> playback(new TimedPlayback());
-  const std::string fileName = QFile::encodeName(path).toStdString();
+  const std::string fileName = win::WideToFileName(path);
   TimedPlayback* self = playback.get();
   Impl* impl = playback->impl_.get();
   switch (kind) {

@@ -1,14 +1,21 @@
 #include "platform/win/Shell.h"
 
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <atomic>
+#include <cerrno>
 #include <mutex>
+#include <thread>
+
+#include "platform/win/FileNameText.h"
+
+extern char** environ;
 
 namespace {
 
@@ -17,6 +24,8 @@ constexpr HINSTANCE kOpened = 42;
 std::mutex gLogMutex;
 std::vector<win::ShellCall> gLog;
 std::atomic<bool> gLaunchEnabled{true};
+std::mutex gOpenerMutex;
+std::string gOpener = "xdg-open";
 
 std::optional<std::string> Argument(const char* text) {
   if (!text) return std::nullopt;
@@ -54,26 +63,52 @@ std::string AbsolutePath(const std::string& name) {
   return path;
 }
 
+bool IsAddress(const std::string& file) {
+  return StartsWithNoCase(file, "http://") || StartsWithNoCase(file, "https://") || StartsWithNoCase(file, "mailto:");
+}
+
 // What the file argument stands for; an empty url when it names nothing.
-QUrl Target(const std::string& file) {
-  if (StartsWithNoCase(file, "http://") || StartsWithNoCase(file, "https://") ||
-      StartsWithNoCase(file, "mailto:"))
+// A local file's path goes to `path` as its bytes.
+QUrl Target(const std::string& file, std::string& path) {
+  if (IsAddress(file))
     return QUrl(QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())), QUrl::TolerantMode);
-  const std::string path = AbsolutePath(file);
+  const std::string absolute = AbsolutePath(file);
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return {};
-  return QUrl::fromLocalFile(QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
+  if (::stat(absolute.c_str(), &st) != 0) return {};
+  path = absolute;
+  return QUrl::fromLocalFile(win::FileNameToWide(absolute));
+}
+
+// Starts the opener with the path as its one argument; the child is reaped
+// on a thread of its own. The path is absolute, so a name beginning with
+// "-" cannot read as an option.
+bool StartOpener(const std::string& path) {
+  std::string opener;
+  {
+    std::lock_guard<std::mutex> lock(gOpenerMutex);
+    opener = gOpener;
+  }
+  char* argv[] = {opener.data(), const_cast<char*>(path.c_str()), nullptr};
+  pid_t pid = 0;
+  if (::posix_spawnp(&pid, opener.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+  std::thread([pid] {
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
+  return true;
 }
 
 HINSTANCE Open(win::ShellCall& call) {
   if (!call.file || call.file->empty()) return ERROR_FILE_NOT_FOUND;
   if (!IsOpenVerb(call.verb)) return SE_ERR_NOASSOC;
-  call.url = Target(*call.file);
+  call.url = Target(*call.file, call.path);
   if (!call.url.isValid() || call.url.isEmpty()) return ERROR_FILE_NOT_FOUND;
   if (!gLaunchEnabled.load()) return kOpened;
   // The desktop's services belong to the GUI application.
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return SE_ERR_NOASSOC;
   call.launched = true;
+  if (!call.path.empty()) return StartOpener(call.path) ? kOpened : SE_ERR_NOASSOC;
   return QDesktopServices::openUrl(call.url) ? kOpened : SE_ERR_NOASSOC;
 }
 
@@ -109,5 +144,10 @@ void ClearShellLog() {
 void SetShellLaunchEnabled(bool enabled) { gLaunchEnabled.store(enabled); }
 
 bool ShellLaunchEnabled() { return gLaunchEnabled.load(); }
+
+void SetDesktopOpener(const std::string& program) {
+  std::lock_guard<std::mutex> lock(gOpenerMutex);
+  gOpener = program;
+}
 
 }  // namespace win

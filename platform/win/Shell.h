@@ -1,6 +1,7 @@
 // The shell call: opens a file, a folder, a web address or a mail address
-// with the desktop's own handler. The path is handed over as one argument
-// and never goes through a command shell.
+// with the desktop's own handler. A local path is handed to the desktop's
+// opener as its real bytes, absolute, as one argument, and never goes
+// through a command shell; addresses go to Qt's desktop services.
 //
 // Every call is recorded, so that tests can read what was opened; tests can
 // also switch the launching off and still see what would have been handed
@@ -39,6 +40,7 @@ struct ShellCall {
   std::optional<std::string> dir;
   int showCmd = 0;
   QUrl url;               // what was (or would have been) handed to the desktop; empty when nothing
+  std::string path;       // a local file's absolute path as handed to the opener, in bytes
   bool launched = false;  // the desktop was actually asked to open url
   HINSTANCE result = 0;
 };
@@ -51,5 +53,8 @@ void ClearShellLog();
 // but nothing is started. On by default.
 void SetShellLaunchEnabled(bool enabled);
 bool ShellLaunchEnabled();
+
+// The program that opens local paths, found on PATH ("xdg-open" unless set).
+void SetDesktopOpener(const std::string& program);
 
 }  // namespace win

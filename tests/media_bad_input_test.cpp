@@ -1,17 +1,24 @@
 // Bad input to the play control: each case throws a clear error or shows
 // what it can; none crashes, hangs (the FIFO) or allocates without bound
-// (headers that claim 100000 x 100000 pixels). After a failed load the
-// panel keeps what it showed.
+// (headers that claim 100000 x 100000 pixels, a movie that claims frames
+// 524 448 pixels wide). After a failed load the panel keeps what it showed.
+// A refusal names the file and says in Japanese what is wrong; the
+// decoders' own English goes to the log, never into the message.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
+#include <QtGlobal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <random>
+#include <regex>
 #include <vector>
 
 #include "platform/media/MediaProbe.h"
@@ -139,6 +146,68 @@ Bytes HugeJpeg() {
   return b;
 }
 
+// The baseline JPEG with its first component pointing at quantisation
+// table 3, which the file never defines: libjpeg stops with its own text.
+Bytes JpegWithUndefinedTable() {
+  Bytes b = ReadAll(media_test::MediaDir() / "image_jpeg_baseline.jpg");
+  for (std::size_t i = 2; i + 12 < b.size(); ++i) {
+    if (b[i] == 0xFF && b[i + 1] == 0xC0) {
+      b[i + 12] = 3;  // after length, precision, height, width, count, and the component's id and sampling
+      break;
+    }
+  }
+  return b;
+}
+
+// A PNG cut after its header: the signature and IHDR, no picture data.
+Bytes PngWithoutData() {
+  const Bytes whole = ReadAll(media_test::MediaDir() / "image_png_alpha.png");
+  return Bytes(whole.begin(), whole.begin() + 8 + 25);
+}
+
+// The peak of the process's resident memory (VmHWM), in megabytes.
+long PeakResidentMb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) / 1024;
+  }
+  return -1;
+}
+
+// Starts the peak afresh where the kernel allows it, so that what earlier
+// tests used does not hide a load's own peak.
+void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Collects what the program writes to Qt's log while it lives.
+class LogCapture {
+ public:
+  LogCapture() {
+    Current() = this;
+    previous_ = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+      std::lock_guard<std::mutex> guard(Current()->lock_);
+      Current()->text_ += text.toStdString() + "\n";
+    });
+  }
+  ~LogCapture() {
+    qInstallMessageHandler(previous_);
+    Current() = nullptr;
+  }
+  std::string Text() {
+    std::lock_guard<std::mutex> guard(lock_);
+    return text_;
+  }
+
+ private:
+  static LogCapture*& Current() {
+    static LogCapture* current = nullptr;
+    return current;
+  }
+  QtMessageHandler previous_ = nullptr;
+  std::mutex lock_;
+  std::string text_;
+};
+
 long PeakRssMb() {
   struct rusage usage {};
   getrusage(RUSAGE_SELF, &usage);
@@ -162,15 +231,20 @@ class MediaBadInputTest : public ::testing::Test {
 
   QString Path(const std::string& name) const { return QString::fromStdString(folder_.File(name)); }
 
-  // A load that must fail: a clear message naming the file, the panel unchanged.
+  // A load that must fail: a message naming the file and saying `why` in
+  // Japanese, with no word of a decoder's English; the panel unchanged.
   void ExpectRefused(const QString& path, const std::string& why) {
     SCOPED_TRACE(path.toStdString());
     try {
       panel_->SetFileName(path);
       ADD_FAILURE() << "loaded";
     } catch (const Exception& e) {
-      EXPECT_NE(e.Message().find(path.toStdString()), std::string::npos) << e.Message();
-      if (!why.empty()) EXPECT_NE(e.Message().find(why), std::string::npos) << e.Message();
+      std::string message = e.Message();
+      const std::size_t name = message.find(path.toStdString());
+      ASSERT_NE(name, std::string::npos) << message;
+      EXPECT_NE(message.find(why), std::string::npos) << message;
+      message.erase(name, static_cast<std::size_t>(path.toUtf8().size()));
+      EXPECT_FALSE(std::regex_search(message, std::regex("[A-Za-z]"))) << "English in the message: " << message;
     }
     EXPECT_EQ(panel_->FileName(), good_);
     EXPECT_EQ(panel_->MediaType(), 1);
@@ -203,22 +277,62 @@ TEST_F(MediaBadInputTest, AnEmptyFileUnderEveryExtensionIsRefused) {
   for (const char* ext : kExtensions) {
     const std::string name = std::string("empty") + ext;
     WriteAll(folder_.Path() / name, {});
-    ExpectRefused(Path(name), "empty");
+    ExpectRefused(Path(name), "空のファイル");
   }
 }
 
-TEST_F(MediaBadInputTest, ATextFileNamedAsAPictureIsRefused) {
-  std::ofstream(folder_.Path() / "x.jpg") << "This is not a picture, only a few words of text.\n";
-  ExpectRefused(Path("x.jpg"), "not an image, movie or sound");
+TEST_F(MediaBadInputTest, EachRefusalNamesTheFileAndItsCauseInJapanese) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;  // nothing for a file that is not there
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"empty.png", [](const fs::path& p) { WriteAll(p, {}); }, "空のファイル"},
+      {"note.jpg", [](const fs::path& p) { std::ofstream(p) << "Only a few words of text, not a picture.\n"; },
+       "読める画像、動画、音のファイルではありません"},
+      {"cut.png", [](const fs::path& p) { WriteAll(p, PngWithoutData()); }, "壊れているか"},
+      {"table.jpg", [](const fs::path& p) { WriteAll(p, JpegWithUndefinedTable()); }, "壊れているか"},
+      {"a.bmp", [](const fs::path& p) { fs::create_directory(p); }, "フォルダー"},
+      // A blocking open would hang here.
+      {"pipe.wav", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "通常のファイルではありません"},
+      {"missing.png", nullptr, "見つかりません"},
+      {"huge.avi", [](const fs::path& p) { fs::copy_file(media_test::MediaDir() / "movie_huge_frames.avi", p); },
+       "大きすぎて読めません"},
+  };
+  for (const Case& c : cases) {
+    if (c.make) c.make(folder_.Path() / c.name);
+    ExpectRefused(Path(c.name), c.cause);
+  }
+  ExpectRefused("/dev/zero", "通常のファイルではありません");
+  // A name that runs through a file as if it were a folder.
+  ExpectRefused(Path("empty.png/inside.png"), "見つかりません");
 }
 
-TEST_F(MediaBadInputTest, FoldersFifosAndDevicesAreRefusedAtOnce) {
-  fs::create_directory(folder_.Path() / "a.bmp");
-  ExpectRefused(Path("a.bmp"), "folder");
-  ASSERT_EQ(::mkfifo(folder_.File("pipe.wav").c_str(), 0600), 0);
-  ExpectRefused(Path("pipe.wav"), "FIFO");  // a blocking open would hang here
-  ExpectRefused("/dev/zero", "device");
-  ExpectRefused(Path("missing.png"), "No such file");
+TEST_F(MediaBadInputTest, AFileWithoutReadPermissionIsRefusedAsUnreadable) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  fs::copy_file(media_test::MediaDir() / "image_png_alpha.png", folder_.Path() / "locked.png");
+  fs::permissions(folder_.Path() / "locked.png", fs::perms::none);
+  ExpectRefused(Path("locked.png"), "読む権限がありません");
+}
+
+TEST_F(MediaBadInputTest, TheDecodersOwnTextGoesToTheLog) {
+  WriteAll(folder_.Path() / "table.jpg", JpegWithUndefinedTable());
+  LogCapture log;
+  ExpectRefused(Path("table.jpg"), "壊れているか");
+  EXPECT_NE(log.Text().find("Quantization table"), std::string::npos) << log.Text();
+  EXPECT_NE(log.Text().find("table.jpg"), std::string::npos) << log.Text();
+}
+
+TEST_F(MediaBadInputTest, AMovieClaimingHugeFramesIsRefusedWithinAFewMegabytes) {
+  fs::copy_file(media_test::MediaDir() / "movie_huge_frames.avi", folder_.Path() / "huge.avi");
+  ResetPeakResident();
+  const long before = PeakResidentMb();
+  ASSERT_GT(before, 0);
+  ExpectRefused(Path("huge.avi"), "524448 × 120");
+  // The limits hold before any frame exists: a 160 x 120 movie's load is a
+  // few megabytes, the claimed frames would be hundreds.
+  EXPECT_LT(PeakResidentMb() - before, 64);
 }
 
 TEST_F(MediaBadInputTest, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
@@ -231,7 +345,7 @@ TEST_F(MediaBadInputTest, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
                         {"huge.tif", HugeTiff()}, {"huge.jpg", HugeJpeg()}};
   for (const Huge& c : cases) {
     WriteAll(folder_.Path() / c.name, c.bytes);
-    ExpectRefused(Path(c.name), "more than this program decodes");
+    ExpectRefused(Path(c.name), "大きすぎて読めません");
   }
   EXPECT_LT(PeakRssMb() - before, 256);
 }

@@ -286,7 +286,8 @@ TEST_F(MediaPlaybackTest, MidiWithoutASoundFontThrowsAClearError) {
     TimedPlayback::Open(Fixture("sound_type1.mid"), MediaKind::Sound, QSize());
     ADD_FAILURE() << "opened a MIDI file without a SoundFont";
   } catch (const Exception& e) {
-    EXPECT_NE(e.Message().find("SoundFont"), std::string::npos) << e.Message();
+    EXPECT_NE(e.Message().find("音色ファイル"), std::string::npos) << e.Message();
+    EXPECT_NE(e.Message().find("sound_type1.mid"), std::string::npos) << e.Message();
   }
   audio::SetSoundFontFolderForTesting("");
   EXPECT_NO_THROW(TimedPlayback::Open(Fixture("sound_type1.mid"), MediaKind::Sound, QSize()));

@@ -14,6 +14,7 @@ extern "C" {
 #include "platform/media/FfmpegSupport.h"
 #include "platform/media/ImageHeader.h"
 #include "platform/media/JpegDecoder.h"
+#include "platform/media/LoadErrors.h"
 #include "platform/media/MediaProbe.h"
 #include "platform/media/PictureGeometry.h"
 #include "platform/vcl/Exception.h"
@@ -36,28 +37,31 @@ AVCodecID CodecOfFormat(const std::string& format) {
 struct CodecContextFree { void operator()(AVCodecContext* c) const { avcodec_free_context(&c); } };
 struct SwsFree { void operator()(SwsContext* s) const { sws_freeContext(s); } };
 
-[[noreturn]] void Fail(const std::string& fileLabel, const std::string& why) {
-  throw Exception("Cannot load " + fileLabel + ": " + why);
+// The picture cannot be decoded; `why` goes to the log only.
+[[noreturn]] void FailDamaged(const std::string& fileLabel, const std::string& why) {
+  throw Exception(DamagedFileMessage(fileLabel, why));
 }
+
+[[noreturn]] void FailOutOfMemory(const std::string& fileLabel) { throw Exception(OutOfMemoryMessage(fileLabel)); }
 
 FramePtr DecodeFrame(const std::uint8_t* data, std::size_t size, AVCodecID codecId, int lowres,
                      const std::string& fileLabel) {
   const AVCodec* codec = avcodec_find_decoder(codecId);
-  if (!codec) Fail(fileLabel, "no decoder for this kind of picture");
+  if (!codec) throw Exception(UnknownKindMessage(fileLabel));
   std::unique_ptr<AVCodecContext, CodecContextFree> ctx(avcodec_alloc_context3(codec));
-  if (!ctx) Fail(fileLabel, "out of memory");
+  if (!ctx) FailOutOfMemory(fileLabel);
   ctx->thread_count = 1;
   ctx->max_pixels = kMaxImagePixels;
   ctx->lowres = std::min(lowres, static_cast<int>(codec->max_lowres));
-  if (avcodec_open2(ctx.get(), codec, nullptr) < 0) Fail(fileLabel, "the decoder cannot start");
+  if (avcodec_open2(ctx.get(), codec, nullptr) < 0) FailDamaged(fileLabel, "the decoder cannot start");
 
   PacketPtr packet(av_packet_alloc());
   FramePtr frame(av_frame_alloc());
-  if (!packet || !frame) Fail(fileLabel, "out of memory");
+  if (!packet || !frame) FailOutOfMemory(fileLabel);
   // The file's bytes, lent to the decoder without a copy.
   packet->buf = av_buffer_create(const_cast<std::uint8_t*>(data), static_cast<int>(size + AV_INPUT_BUFFER_PADDING_SIZE),
                                  [](void*, std::uint8_t*) {}, nullptr, AV_BUFFER_FLAG_READONLY);
-  if (!packet->buf) Fail(fileLabel, "out of memory");
+  if (!packet->buf) FailOutOfMemory(fileLabel);
   packet->data = const_cast<std::uint8_t*>(data);
   packet->size = static_cast<int>(size);
   packet->flags |= AV_PKT_FLAG_KEY;
@@ -66,10 +70,9 @@ FramePtr DecodeFrame(const std::uint8_t* data, std::size_t size, AVCodecID codec
   avcodec_send_packet(ctx.get(), nullptr);
   const int received = avcodec_receive_frame(ctx.get(), frame.get());
   if (received < 0) {
-    Fail(fileLabel, "the picture is damaged or not in a form this program decodes (" +
-                        FfmpegErrorText(sent < 0 ? sent : received) + ")");
+    FailDamaged(fileLabel, FfmpegErrorText(sent < 0 ? sent : received));
   }
-  if (frame->width <= 0 || frame->height <= 0 || frame->format < 0) Fail(fileLabel, "the picture has no pixels");
+  if (frame->width <= 0 || frame->height <= 0 || frame->format < 0) FailDamaged(fileLabel, "the picture has no pixels");
   return frame;
 }
 
@@ -114,14 +117,14 @@ QImage ToImage(const AVFrame* frame, QSize size, const std::string& fileLabel) {
   std::unique_ptr<SwsContext, SwsFree> sws(sws_getContext(frame->width, frame->height, plain, size.width(),
                                                           size.height(), AV_PIX_FMT_BGRA,
                                                           downscale ? SWS_BILINEAR : SWS_POINT, nullptr, nullptr, nullptr));
-  if (!sws) Fail(fileLabel, "its pixel format cannot be converted");
+  if (!sws) FailDamaged(fileLabel, "its pixel format cannot be converted");
   // The destination is RGB, whose range the scaler does not take (it is always the full one).
   if (fullRange) SetSourceFullRange(sws.get());
   // swscale's vector code writes past the end of a row and of the last one:
   // the pixels live in a buffer with aligned rows and a spare row.
   const int stride = FFALIGN(size.width() * 4, 64);
   auto* pixels = static_cast<std::uint8_t*>(av_malloc(static_cast<size_t>(stride) * (size.height() + 1)));
-  if (!pixels) Fail(fileLabel, "out of memory");
+  if (!pixels) FailOutOfMemory(fileLabel);
   QImage image(pixels, size.width(), size.height(), stride,
                HasAlpha(source) ? QImage::Format_ARGB32 : QImage::Format_RGB32, [](void* p) { av_free(p); }, pixels);
   std::uint8_t* dst[4] = {pixels, nullptr, nullptr, nullptr};
@@ -151,9 +154,9 @@ DecodedImage DecodeImage(const std::uint8_t* data, std::size_t size, const std::
                          const ImageRequest& request, const std::string& fileLabel) {
   QuietFfmpegLog();
   const AVCodecID codec = CodecOfFormat(format);
-  if (codec == AV_CODEC_ID_NONE) Fail(fileLabel, "not a picture this program decodes");
-  if (size == 0) Fail(fileLabel, "the file is empty");
-  if (size > kMaxImageFileBytes) Fail(fileLabel, "the file is too large");
+  if (codec == AV_CODEC_ID_NONE) throw Exception(UnknownKindMessage(fileLabel));
+  if (size == 0) throw Exception(EmptyFileMessage(fileLabel));
+  if (size > kMaxImageFileBytes) throw Exception(FileTooLargeMessage(fileLabel, kMaxImageFileBytes));
   const QSize bound = request.bound.expandedTo(QSize(1, 1));
 
   const std::optional<QSize> claimed = ReadImageHeaderSize(format, data, size);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/media/LoadErrors.h"
 #include "platform/vcl/Exception.h"
 
 namespace media {
@@ -108,17 +109,14 @@ std::optional<QSize> ReadImageHeaderSize(const std::string& format, const std::u
   return std::nullopt;
 }
 
-void RequireDecodableSize(QSize size, const std::string& fileLabel) {
+bool ExceedsDecodeLimits(QSize size) {
   const std::int64_t pixels = static_cast<std::int64_t>(size.width()) * size.height();
-  if (size.width() <= 0 || size.height() <= 0) {
-    throw Exception("Cannot load " + fileLabel + ": the picture has no pixels");
-  }
-  if (size.width() > kMaxImageSide || size.height() > kMaxImageSide || pixels > kMaxImagePixels) {
-    throw Exception("Cannot load " + fileLabel + ": the picture claims " + std::to_string(size.width()) + " x " +
-                    std::to_string(size.height()) + " pixels, more than this program decodes (at most " +
-                    std::to_string(kMaxImagePixels / 1'000'000) + " megapixels, " + std::to_string(kMaxImageSide) +
-                    " on a side)");
-  }
+  return size.width() > kMaxImageSide || size.height() > kMaxImageSide || pixels > kMaxImagePixels;
+}
+
+void RequireDecodableSize(QSize size, const std::string& fileLabel) {
+  if (size.width() <= 0 || size.height() <= 0) throw Exception(DamagedFileMessage(fileLabel, "the picture has no pixels"));
+  if (ExceedsDecodeLimits(size)) throw Exception(PictureTooLargeMessage(fileLabel, size));
 }
 
 }  // namespace media

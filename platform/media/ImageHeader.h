@@ -10,7 +10,7 @@
 
 namespace media {
 
-// A load never decodes more than this (about 160 MB as 32-bit pixels at
+// A load never decodes more than this, picture or movie frame (about 160 MB as 32-bit pixels at
 // most, with the file itself bounded by kMaxImageFileBytes).
 constexpr std::int64_t kMaxImagePixels = 40'000'000;
 constexpr int kMaxImageSide = 32768;
@@ -20,7 +20,10 @@ constexpr std::size_t kMaxImageFileBytes = 64u << 20;
 // demuxer name); nothing when the format is another or the header is cut.
 std::optional<QSize> ReadImageHeaderSize(const std::string& format, const std::uint8_t* data, std::size_t size);
 
-// Throws Exception when a picture of that size is past the limits.
+// Whether a picture or movie frame of that size is past the limits.
+bool ExceedsDecodeLimits(QSize size);
+
+// Throws Exception when a picture of that size is empty or past the limits.
 void RequireDecodableSize(QSize size, const std::string& fileLabel);
 
 }  // namespace media

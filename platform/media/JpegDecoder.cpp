@@ -9,6 +9,7 @@
 #include <csetjmp>
 
 #include "platform/media/ImageHeader.h"
+#include "platform/media/LoadErrors.h"
 #include "platform/vcl/Exception.h"
 
 namespace media {
@@ -139,12 +140,9 @@ class Decompressor {
   bool created_ = false;
 };
 
-[[noreturn]] void Fail(const std::string& fileLabel, const std::string& why) {
-  throw Exception("Cannot load " + fileLabel + ": " + why);
-}
-
+// libjpeg's own text goes to the log only.
 [[noreturn]] void FailDamaged(const std::string& fileLabel, const Decompressor& jpeg) {
-  Fail(fileLabel, std::string("the picture is damaged or not in a form this program decodes (") + jpeg.Message() + ")");
+  throw Exception(DamagedFileMessage(fileLabel, jpeg.Message()));
 }
 
 }  // namespace
@@ -163,7 +161,7 @@ std::optional<JpegPicture> DecodeJpeg(const std::uint8_t* data, std::size_t size
   result.nativeSize = native;
   result.picture = QImage(static_cast<int>(jpeg.Info().output_width), static_cast<int>(jpeg.Info().output_height),
                           QImage::Format_RGB32);
-  if (result.picture.isNull()) Fail(fileLabel, "out of memory");
+  if (result.picture.isNull()) throw Exception(OutOfMemoryMessage(fileLabel));
   if (!jpeg.ReadRows(result.picture.bits(), result.picture.bytesPerLine())) FailDamaged(fileLabel, jpeg);
   return result;
 }

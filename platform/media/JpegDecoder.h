@@ -19,7 +19,7 @@ struct JpegPicture {
 };
 
 // Decodes the JPEG in `data` at 1 / 2^`reduction` of its size (0 to 3;
-// each side rounded up). Throws Exception ("Cannot load `fileLabel`: ...")
+// each side rounded up). Throws Exception (a message naming `fileLabel`)
 // when the picture is damaged or past the size limits; nothing when it is
 // a kind of JPEG that libjpeg does not decode. A file cut short shows what
 // was decoded up to the cut.

@@ -18,7 +18,7 @@ std::string Labelled(const QString& readable) {
 }
 
 std::string TooLarge(const std::string& file, const char* what, QSize claimed) {
-  return file + "の" + what + "は " + std::to_string(claimed.width()) + " x " + std::to_string(claimed.height()) +
+  return file + "の" + what + "は " + std::to_string(claimed.width()) + " × " + std::to_string(claimed.height()) +
          " 画素あり、大きすぎて読めません（" + std::to_string(kMaxImagePixels / 10'000) + " 万画素、一辺 " +
          std::to_string(kMaxImageSide) + " 画素まで）";
 }
@@ -36,7 +36,7 @@ std::string UnknownKindMessage(const std::string& file) {
 }
 
 std::string FileTooLargeMessage(const std::string& file, std::uint64_t maxBytes) {
-  return file + "は大きすぎて読めません（" + std::to_string(maxBytes >> 20) + " MB まで）";
+  return file + "は大きすぎて読めません（" + std::to_string(maxBytes >> 20) + " メガバイトまで）";
 }
 
 std::string PictureTooLargeMessage(const std::string& file, QSize claimed) { return TooLarge(file, "画像", claimed); }
@@ -51,7 +51,7 @@ std::string DamagedFileMessage(const std::string& file, std::string_view detail)
 std::string FolderMessage(const std::string& file) { return file + "はフォルダーです"; }
 
 std::string NotRegularFileMessage(const std::string& file) {
-  return file + "は通常のファイルではありません（デバイスや FIFO などは開きません）";
+  return file + "は通常のファイルではありません";
 }
 
 std::string MissingFileMessage(const std::string& file) { return file + "が見つかりません"; }
@@ -59,6 +59,10 @@ std::string MissingFileMessage(const std::string& file) { return file + "が見�
 std::string NoReadPermissionMessage(const std::string& file) { return file + "を読む権限がありません"; }
 
 std::string OutOfMemoryMessage(const std::string& file) { return file + "を読むためのメモリが足りません"; }
+
+std::string SoundFontMissingMessage(const std::string& file) {
+  return file + "を鳴らす音色ファイル（General MIDI の SoundFont）が見つかりません";
+}
 
 std::string NoFileNameMessage() { return "ファイル名がありません"; }
 

@@ -29,6 +29,7 @@ std::string NotRegularFileMessage(const std::string& file);
 std::string MissingFileMessage(const std::string& file);
 std::string NoReadPermissionMessage(const std::string& file);
 std::string OutOfMemoryMessage(const std::string& file);
+std::string SoundFontMissingMessage(const std::string& file);  // a MIDI file, with no SoundFont to play it
 std::string NoFileNameMessage();
 
 // The message for a failed open or read with errno `error`: missing,

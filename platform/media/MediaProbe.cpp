@@ -9,6 +9,7 @@ extern "C" {
 #include <memory>
 
 #include "platform/media/FfmpegSupport.h"
+#include "platform/media/LoadErrors.h"
 #include "platform/media/RegularFile.h"
 #include "platform/vcl/Exception.h"
 
@@ -37,10 +38,6 @@ MediaKind KindOfFormat(const char* name) {
     if (std::strcmp(known.name, name) == 0) return known.kind;
   }
   return MediaKind::Unknown;
-}
-
-bool IsMidi(const std::uint8_t* data, std::size_t size) {
-  return size >= 4 && std::memcmp(data, "MThd", 4) == 0;
 }
 
 // As FFmpeg's own buffer probe does: growing windows, a confident score
@@ -93,7 +90,7 @@ MediaKind KindOfStreams(const QString& path, const AVInputFormat* format) {
 
 ProbeResult ProbeBytes(const std::uint8_t* data, std::size_t size) {
   QuietFfmpegLog();
-  if (IsMidi(data, size)) return {MediaKind::Sound, "midi"};
+  if (HasMidiHeader(data, size)) return {MediaKind::Sound, "midi"};
   if (size == 0) return {};
   const AVInputFormat* format = ProbeFormat(data, size);
   if (!format) return {};
@@ -102,14 +99,13 @@ ProbeResult ProbeBytes(const std::uint8_t* data, std::size_t size) {
 
 ProbeResult ProbeFile(const QString& path) {
   const FileBytes head = ReadFileHead(path, kMaxProbeBytes, kProbePadding);
-  const std::string quoted = QuotedFileName(path);
-  if (head.size == 0) throw Exception("Cannot load " + quoted + ": the file is empty");
+  if (head.size == 0) throw Exception(EmptyFileMessage(FileLabel(path)));
   ProbeResult result = ProbeBytes(head.data(), head.size);
   if (result.kind == MediaKind::Unknown && !result.format.empty()) {
     result.kind = KindOfStreams(path, av_find_input_format(result.format.c_str()));
   }
   if (result.kind == MediaKind::Unknown) {
-    throw Exception("Cannot load " + quoted + ": not an image, movie or sound file that this program reads");
+    throw Exception(UnknownKindMessage(FileLabel(path)));
   }
   return result;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/media/MediaKind.h"
@@ -16,6 +17,11 @@ struct ProbeResult {
   MediaKind kind = MediaKind::Unknown;
   std::string format;  // FFmpeg's demuxer name, or "midi"
 };
+
+// Whether the bytes begin as a standard MIDI file ("MThd").
+inline bool HasMidiHeader(const std::uint8_t* data, std::size_t size) {
+  return size >= 4 && std::memcmp(data, "MThd", 4) == 0;
+}
 
 // Probes a buffer that is followed by at least kProbePadding zero bytes.
 // Formats outside the program's own list come back Unknown with their

@@ -13,8 +13,12 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform/audio/AudioEngine.h"
+#include "platform/media/ImageHeader.h"
+#include "platform/media/LoadErrors.h"
 #include "platform/vcl/Exception.h"
 
 namespace media {
@@ -25,23 +29,52 @@ namespace {
 // enough that a page of movie panels does not start hundreds of threads.
 constexpr int kVideoDecodeThreads = 4;
 
-AVCodecContext* OpenCodec(AVStream* stream, int threadCount) {
+// What the decoded frames of one movie may take: each frame thread holds a
+// frame, besides the few the decoder keeps as references and the one shown.
+// Large frames get fewer threads (down to one) so that a load stays small.
+constexpr std::int64_t kFramePoolBytes = 128LL << 20;
+constexpr std::int64_t kHeldFramesBesidesThreads = 3;
+
+int VideoThreadsFor(const AVCodecParameters& header) {
+  // Four bytes a pixel covers every format up to 32-bit RGB.
+  const std::int64_t frameBytes = std::max<std::int64_t>(std::int64_t{header.width} * header.height * 4, 1);
+  const std::int64_t threads = kFramePoolBytes / frameBytes - kHeldFramesBesidesThreads;
+  return static_cast<int>(std::clamp<std::int64_t>(threads, 1, kVideoDecodeThreads));
+}
+
+AVCodecContext* OpenCodec(AVStream* stream, int threadCount, const std::string& fileLabel) {
   const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
-  if (!codec) throw Exception("この形式の動画は再生できません");
+  if (!codec) {
+    LogLoadDetail(fileLabel, std::string("no decoder for ") + avcodec_get_name(stream->codecpar->codec_id));
+    throw Exception(UnknownKindMessage(fileLabel));
+  }
   AVCodecContext* context = avcodec_alloc_context3(codec);
-  if (!context) throw Exception("メモリが足りません");
+  if (!context) throw Exception(OutOfMemoryMessage(fileLabel));
   int result = avcodec_parameters_to_context(context, stream->codecpar);
   if (result >= 0) {
     context->thread_count = threadCount;
     context->thread_type = FF_THREAD_FRAME;
     context->pkt_timebase = stream->time_base;
+    // A frame whose own header claims more than the stream's is refused too.
+    context->max_pixels = kMaxImagePixels;
     result = avcodec_open2(context, codec, nullptr);
   }
   if (result < 0) {
     avcodec_free_context(&context);
-    throw Exception("動画の復号器を開けません: " + FfmpegErrorText(result));
+    throw Exception(DamagedFileMessage(fileLabel, FfmpegErrorText(result)));
   }
   return context;
+}
+
+// Throws when a video stream's header claims frames past the limits, so
+// that no decoder allocates them. Sizes not known yet (0) pass.
+void RequireFrameSizes(const AVFormatContext& format, const std::string& fileLabel) {
+  for (unsigned i = 0; i < format.nb_streams; ++i) {
+    const AVCodecParameters& header = *format.streams[i]->codecpar;
+    if (header.codec_type != AVMEDIA_TYPE_VIDEO) continue;
+    const QSize claimed(header.width, header.height);
+    if (ExceedsDecodeLimits(claimed)) throw Exception(MovieTooLargeMessage(fileLabel, claimed));
+  }
 }
 
 double Seconds(int64_t timestamp, double timeBase) { return static_cast<double>(timestamp) * timeBase; }
@@ -63,17 +96,29 @@ QSize FitWithin(QSize native, QSize bound) {
 
 // ---------------------------------------------------------------------------
 
-MovieDemuxer::MovieDemuxer(const std::string& path) {
-  int result = avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
-  if (result < 0) throw Exception(path + " を開けません: " + FfmpegErrorText(result));
-  result = avformat_find_stream_info(format_, nullptr);
-  if (result >= 0) {
-    video_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    audio_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, video_, nullptr, 0);
+MovieDemuxer::MovieDemuxer(const std::string& path, const std::string& fileLabel) {
+  // "file:" keeps a name with a colon from reading as another protocol.
+  const std::string url = "file:" + path;
+  int result = avformat_open_input(&format_, url.c_str(), nullptr, nullptr);
+  if (result < 0) throw Exception(DamagedFileMessage(fileLabel, FfmpegErrorText(result)));
+  try {
+    // Checked twice: the container's header, before the stream search
+    // decodes a frame, and what the search found for streams whose
+    // header holds no size.
+    RequireFrameSizes(*format_, fileLabel);
+    result = FindStreamInfo();
+    if (result >= 0) {
+      RequireFrameSizes(*format_, fileLabel);
+      video_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+      audio_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, video_, nullptr, 0);
+    }
+  } catch (...) {
+    avformat_close_input(&format_);
+    throw;
   }
   if (result < 0 || video_ < 0) {
     avformat_close_input(&format_);
-    throw Exception(path + " は再生できる動画ではありません");
+    throw Exception(DamagedFileMessage(fileLabel, result < 0 ? FfmpegErrorText(result) : "no video stream"));
   }
   if (audio_ >= 0 && !avcodec_find_decoder(format_->streams[audio_]->codecpar->codec_id)) audio_ = -1;
   for (unsigned i = 0; i < format_->nb_streams; ++i) {
@@ -82,6 +127,18 @@ MovieDemuxer::MovieDemuxer(const std::string& path) {
 }
 
 MovieDemuxer::~MovieDemuxer() { avformat_close_input(&format_); }
+
+int MovieDemuxer::FindStreamInfo() {
+  // The decoders that the search opens refuse frames past the limits.
+  std::vector<AVDictionary*> options(format_->nb_streams, nullptr);
+  for (AVDictionary*& streamOptions : options) {
+    av_dict_set_int(&streamOptions, "max_pixels", kMaxImagePixels, 0);
+    av_dict_set_int(&streamOptions, "threads", 1, 0);
+  }
+  const int result = avformat_find_stream_info(format_, options.empty() ? nullptr : options.data());
+  for (AVDictionary*& streamOptions : options) av_dict_free(&streamOptions);
+  return result;
+}
 
 AVStream* MovieDemuxer::VideoStream() const { return format_->streams[video_]; }
 
@@ -152,8 +209,8 @@ bool MovieDemuxer::Seek(double seconds) {
 
 // ---------------------------------------------------------------------------
 
-VideoDecoder::VideoDecoder(AVStream* stream, double startSeconds)
-    : codec_(OpenCodec(stream, kVideoDecodeThreads)), timeBase_(av_q2d(stream->time_base)), startSeconds_(startSeconds) {
+VideoDecoder::VideoDecoder(AVStream* stream, double startSeconds, const std::string& fileLabel)
+    : codec_(OpenCodec(stream, VideoThreadsFor(*stream->codecpar), fileLabel)), timeBase_(av_q2d(stream->time_base)), startSeconds_(startSeconds) {
   AVRational rate = stream->avg_frame_rate.num > 0 ? stream->avg_frame_rate : stream->r_frame_rate;
   if (rate.num > 0 && rate.den > 0) frameDuration_ = std::clamp(av_q2d(av_inv_q(rate)), 0.001, 1.0);
   int width = stream->codecpar->width;
@@ -166,7 +223,7 @@ VideoDecoder::VideoDecoder(AVStream* stream, double startSeconds)
   nativeSize_ = QSize(width, height);
   if (nativeSize_.isEmpty()) {
     avcodec_free_context(&codec_);
-    throw Exception("動画の大きさが分かりません");
+    throw Exception(DamagedFileMessage(fileLabel, "the video stream has no frame size"));
   }
 }
 
@@ -221,8 +278,8 @@ QImage FrameScaler::Convert(const AVFrame& frame, QSize size) {
 
 // ---------------------------------------------------------------------------
 
-AudioDecoder::AudioDecoder(AVStream* stream, double startSeconds)
-    : codec_(OpenCodec(stream, 1)), timeBase_(av_q2d(stream->time_base)), startSeconds_(startSeconds) {}
+AudioDecoder::AudioDecoder(AVStream* stream, double startSeconds, const std::string& fileLabel)
+    : codec_(OpenCodec(stream, 1, fileLabel)), timeBase_(av_q2d(stream->time_base)), startSeconds_(startSeconds) {}
 
 AudioDecoder::~AudioDecoder() {
   swr_free(&resampler_);

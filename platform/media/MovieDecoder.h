@@ -33,8 +33,9 @@ QSize FitWithin(QSize native, QSize bound);
 
 class MovieDemuxer {
  public:
-  // Throws Exception when the file cannot be opened or holds no video stream.
-  explicit MovieDemuxer(const std::string& path);
+  // Throws Exception (naming `fileLabel`) when the file cannot be opened,
+  // holds no video stream or claims frames past the picture limits.
+  MovieDemuxer(const std::string& path, const std::string& fileLabel);
   ~MovieDemuxer();
   MovieDemuxer(const MovieDemuxer&) = delete;
   MovieDemuxer& operator=(const MovieDemuxer&) = delete;
@@ -51,6 +52,7 @@ class MovieDemuxer {
 
  private:
   static constexpr std::size_t kSeekPeekPackets = 256;
+  int FindStreamInfo();
   bool SeekTo(double seconds);
   // Reads ahead (into pending_) to the first video packet; its time, or negative.
   double FirstVideoSeconds();
@@ -63,7 +65,7 @@ class MovieDemuxer {
 
 class VideoDecoder {
  public:
-  VideoDecoder(AVStream* stream, double startSeconds);
+  VideoDecoder(AVStream* stream, double startSeconds, const std::string& fileLabel);
   ~VideoDecoder();
   VideoDecoder(const VideoDecoder&) = delete;
   VideoDecoder& operator=(const VideoDecoder&) = delete;
@@ -111,7 +113,7 @@ class AudioDecoder {
   // starting `seconds` from the start of the movie.
   using Sink = std::function<void(const float* samples, std::size_t frames, double seconds)>;
 
-  AudioDecoder(AVStream* stream, double startSeconds);
+  AudioDecoder(AVStream* stream, double startSeconds, const std::string& fileLabel);
   ~AudioDecoder();
   AudioDecoder(const AudioDecoder&) = delete;
   AudioDecoder& operator=(const AudioDecoder&) = delete;

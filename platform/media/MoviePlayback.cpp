@@ -12,6 +12,7 @@ extern "C" {
 #include <cmath>
 #include <vector>
 
+#include "platform/media/LoadErrors.h"
 #include "platform/vcl/Exception.h"
 
 namespace media {
@@ -43,16 +44,17 @@ std::chrono::duration<double> SecondsFor(double seconds) {
 
 MoviePlayback::MoviePlayback(const std::string& path, QSize frameBound, std::function<void()> onFrame)
     : onFrame_(std::move(onFrame)),
-      demuxer_(std::make_unique<MovieDemuxer>(path)),
+      fileLabel_(FileLabelOfBytes(path)),
+      demuxer_(std::make_unique<MovieDemuxer>(path, fileLabel_)),
       clock_(nullptr),
       bound_(frameBound) {
   const double start = demuxer_->StartSeconds();
-  video_ = std::make_unique<VideoDecoder>(demuxer_->VideoStream(), start);
+  video_ = std::make_unique<VideoDecoder>(demuxer_->VideoStream(), start, fileLabel_);
   nativeSize_ = video_->NativeSize();
   duration_ = demuxer_->DurationSeconds();
   if (AVStream* stream = demuxer_->AudioStream()) {
     try {
-      audio_ = std::make_unique<AudioDecoder>(stream, start);
+      audio_ = std::make_unique<AudioDecoder>(stream, start, fileLabel_);
       audioStream_ = stream->index;
       channel_ = audio::AudioEngine::Instance().NewChannel();
       sound_ = std::make_shared<audio::QueueSource>();
@@ -117,10 +119,10 @@ void MoviePlayback::DecodeFirstFrame() {
       packets_.push_back({std::move(packet), segment_});
     }
   }
-  if (!first) throw Exception("動画の最初の画面を復号できません");
+  if (!first) throw Exception(DamagedFileMessage(fileLabel_, "no frame decodes"));
   const double seconds = video_->FrameSeconds(*first);
   frame_ = scaler_.Convert(*first, FitWithin(nativeSize_, bound_));
-  if (frame_.isNull()) throw Exception("動画の画面を変換できません");
+  if (frame_.isNull()) throw Exception(DamagedFileMessage(fileLabel_, "the first frame cannot be converted"));
   shownSeconds_ = seconds;
   lastFrameEnd_ = seconds + video_->FrameDuration();
   shownFrame_ = std::move(first);

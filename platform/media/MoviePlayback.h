@@ -76,6 +76,7 @@ class MoviePlayback : public TimedSession {
   void Request(double seconds);
 
   std::function<void()> onFrame_;
+  std::string fileLabel_;                 // the file as messages name it
   std::unique_ptr<MovieDemuxer> demuxer_;
   std::unique_ptr<VideoDecoder> video_;   // presenter thread once running
   std::unique_ptr<AudioDecoder> audio_;   // demuxer thread once running; null for a silent movie

@@ -9,24 +9,21 @@
 #include <cstring>
 #include <string>
 
+#include "platform/media/LoadErrors.h"
 #include "platform/vcl/Exception.h"
 #include "platform/win/FileNameText.h"
 
 namespace media {
 namespace {
 
-[[noreturn]] void ThrowErrno(const QString& path, const char* what, int error) {
-  throw EFileError("Cannot " + std::string(what) + " " + QuotedFileName(path) + ": " + std::strerror(error));
+[[noreturn]] void ThrowErrno(const QString& path, const char* /*what*/, int error) {
+  throw EFileError(CannotReadMessage(FileLabel(path), error));
 }
 
 void RequireRegular(const QString& path, const struct stat& st) {
   if (S_ISREG(st.st_mode)) return;
-  const char* kind = S_ISDIR(st.st_mode)    ? "a folder"
-                     : S_ISFIFO(st.st_mode) ? "a FIFO"
-                     : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
-                     : S_ISSOCK(st.st_mode) ? "a socket"
-                                            : "not a regular file";
-  throw EFileError("Cannot open " + QuotedFileName(path) + ": it is " + kind + ", not a media file");
+  const std::string file = FileLabel(path);
+  throw EFileError(S_ISDIR(st.st_mode) ? FolderMessage(file) : NotRegularFileMessage(file));
 }
 
 FileBytes ReadBytes(RegularFile& file, std::size_t count, std::size_t padding) {
@@ -40,11 +37,7 @@ FileBytes ReadBytes(RegularFile& file, std::size_t count, std::size_t padding) {
 }  // namespace
 
 std::string QuotedFileName(const QString& path) {
-  // Built by appending: GCC 12 warns falsely (-Wrestrict) on "\"" + text.
-  std::string quoted(1, '"');
-  quoted += path.toStdString();
-  quoted += '"';
-  return quoted;
+  return FileLabel(path);
 }
 
 QString ResolveMediaPath(const QString& name) {
@@ -61,7 +54,7 @@ QString ResolveMediaPath(const QString& name) {
 }
 
 std::uint64_t RequireRegularFile(const QString& path) {
-  if (path.isEmpty()) throw EFileError("Cannot open a file without a name");
+  if (path.isEmpty()) throw EFileError(NoFileNameMessage());
   struct stat st {};
   if (::stat(win::WideToFileName(path).c_str(), &st) != 0) ThrowErrno(path, "open", errno);
   RequireRegular(path, st);
@@ -113,8 +106,7 @@ FileBytes ReadFileHead(const QString& path, std::size_t count, std::size_t paddi
 FileBytes ReadWholeFile(const QString& path, std::size_t maxBytes, std::size_t padding) {
   RegularFile file(path);
   if (file.Size() > maxBytes) {
-    throw EFileError("Cannot load " + QuotedFileName(path) + ": the file is larger than " +
-                     std::to_string(maxBytes / (1024 * 1024)) + " MB");
+    throw EFileError(FileTooLargeMessage(FileLabel(path), maxBytes));
   }
   return ReadBytes(file, static_cast<std::size_t>(file.Size()), padding);
 }

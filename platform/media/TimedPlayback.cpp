@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/audio/SoundFont.h"
+#include "platform/media/LoadErrors.h"
 #include "platform/media/MediaCodecs.h"
+#include "platform/media/MediaProbe.h"
+#include "platform/media/RegularFile.h"
 #include "platform/media/SoundPlayback.h"
 #include "platform/vcl/Exception.h"
 #include "platform/win/FileNameText.h"
@@ -14,6 +18,17 @@ namespace media {
 namespace {
 // How often the position is reported (and the end looked for) while playing.
 constexpr int kProgressIntervalMs = 100;
+
+bool IsMidiWithoutSoundFont(const QString& path) {
+  const FileBytes head = ReadFileHead(path, 4, 0);
+  if (!HasMidiHeader(head.data(), head.size)) return false;
+  try {
+    audio::SoundFontPath();
+    return false;
+  } catch (const Exception&) {
+    return true;
+  }
+}
 }  // namespace
 
 struct TimedPlayback::Impl {
@@ -61,10 +76,16 @@ std::unique_ptr<TimedPlayback> TimedPlayback::Open(const QString& path, MediaKin
       });
       break;
     case MediaKind::Sound:
-      impl->session = std::make_unique<SoundPlayback>(fileName);
+      try {
+        impl->session = std::make_unique<SoundPlayback>(fileName);
+      } catch (const Exception& error) {
+        // The audio engine's text is for the log; the user is told the cause.
+        if (IsMidiWithoutSoundFont(path)) throw Exception(SoundFontMissingMessage(FileLabel(path)));
+        throw Exception(DamagedFileMessage(FileLabel(path), error.Message()));
+      }
       break;
     default:
-      throw Exception(fileName + " は動画でも音でもありません");
+      throw Exception(UnknownKindMessage(FileLabel(path)));
   }
   impl->kind = kind;
   return playback;

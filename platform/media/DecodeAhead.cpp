@@ -75,6 +75,10 @@ class Ahead {
     std::lock_guard<std::mutex> lock(mutex_);
     AheadCounters counters = counters_;
     counters.heldEntries = jobs_.size();
+    for (const auto& job : jobs_) {
+      std::lock_guard<std::mutex> jobLock(job->mutex);
+      if (job->state == Job::State::Done) ++counters.readyEntries;
+    }
     counters.heldBytes = heldBytes_;
     return counters;
   }

@@ -39,8 +39,9 @@ LoadedMedia TakeOrLoad(const QString& path, const LoadRequest& request);
 struct AheadCounters {
   int takenReady = 0;     // writes that took a result decoded ahead (or its error)
   int loadedAfresh = 0;   // writes that loaded on their own thread
-  std::size_t heldEntries = 0;  // queued or ready results held
-  std::size_t heldBytes = 0;    // pixels of the ready ones
+  std::size_t heldEntries = 0;   // results held: queued, decoding or ready
+  std::size_t readyEntries = 0;  // of those, the ready ones
+  std::size_t heldBytes = 0;     // pixels of the ready ones
 };
 AheadCounters Counters();
 

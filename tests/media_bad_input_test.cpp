@@ -293,6 +293,8 @@ TEST_F(MediaBadInputTest, EachRefusalNamesTheFileAndItsCauseInJapanese) {
        "読める画像、動画、音のファイルではありません"},
       {"cut.png", [](const fs::path& p) { WriteAll(p, PngWithoutData()); }, "壊れているか"},
       {"table.jpg", [](const fs::path& p) { WriteAll(p, JpegWithUndefinedTable()); }, "壊れているか"},
+      {"split.bmp", [](const fs::path& p) { fs::copy_file(media_test::MediaDir() / "damaged_bmp_split_mask.bmp", p); },
+       "壊れているか"},
       {"a.bmp", [](const fs::path& p) { fs::create_directory(p); }, "フォルダー"},
       // A blocking open would hang here.
       {"pipe.wav", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "通常のファイルではありません"},

@@ -48,6 +48,16 @@ const ImageFixture kImages[] = {
     {"image_pcx_1bit.pcx", Pattern::Mono, 4},         {"image_pcx_8bit.pcx", Pattern::Colour, 4},
     {"image_pcx_24bit.pcx", Pattern::Colour, 4},      {"image_png_palette.png", Pattern::Colour, 4},
     {"image_png_alpha.png", Pattern::ColourAlpha, 4},
+    // Every JPEG coding process a decoder here reads.
+    {"image_jpeg_extended.jpg", Pattern::Colour, 40}, {"image_jpeg_arithmetic.jpg", Pattern::Colour, 40},
+    {"image_jpeg_arithmetic_progressive.jpg", Pattern::Colour, 40}, {"image_jpeg_lossless.jpg", Pattern::Colour, 4},
+    // Bit-field BMPs: masks in unusual orders and widths, 16 and 32 bits, with alpha or without.
+    {"image_bmp_bitfields32_unusual.bmp", Pattern::Colour, 4},
+    {"image_bmp_bitfields32_alpha.bmp", Pattern::ColourAlpha, 4},
+    {"image_bmp_bitfields32_v5.bmp", Pattern::ColourAlpha, 4},
+    {"image_bmp_bitfields16_565.bmp", Pattern::Colour, 4},
+    {"image_bmp_bitfields16_bgr555.bmp", Pattern::Colour, 4},
+    {"image_bmp_bitfields16_alpha.bmp", Pattern::ColourAlpha, 4},
 };
 
 const QSize kFixtureSize(64, 48);

@@ -11,6 +11,7 @@ extern "C" {
 #include <algorithm>
 #include <memory>
 
+#include "platform/media/BmpBitfields.h"
 #include "platform/media/FfmpegSupport.h"
 #include "platform/media/ImageHeader.h"
 #include "platform/media/JpegDecoder.h"
@@ -172,6 +173,13 @@ DecodedImage DecodeImage(const std::uint8_t* data, std::size_t size, const std::
       const QSize held = HeldSize(jpeg->nativeSize, bound, request.fit);
       return DecodedImage{ShapePicture(std::move(jpeg->picture), held, request.fit), jpeg->nativeSize};
     }
+    // What libjpeg leaves (lossless coding) FFmpeg decodes at full size only.
+    lowres = 0;
+  }
+  if (codec == AV_CODEC_ID_BMP && HasBmpBitfields(data, size)) {
+    QImage picture = DecodeBmpBitfields(data, size, fileLabel);
+    const QSize native = picture.size();
+    return DecodedImage{ShapePicture(std::move(picture), HeldSize(native, bound, request.fit), request.fit), native};
   }
   FramePtr frame = DecodeFrame(data, size, codec, lowres, fileLabel);
   // The picture's own size: the header's, or the frame's when there was none

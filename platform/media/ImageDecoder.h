@@ -1,7 +1,7 @@
 // Decodes still pictures (BMP, TIFF, JPEG, PCX, PNG) at the size they are
 // shown at: JPEG through libjpeg-turbo (JpegDecoder), at 1/2, 1/4 or 1/8 of
-// its size when that is enough, the rest (and JPEGs libjpeg does not take)
-// through FFmpeg's decoders; every picture is scaled down to the size asked
+// its size when that is enough, bit-field BMPs by BmpBitfields, the rest
+// (and JPEGs libjpeg does not take) through FFmpeg's decoders; every picture is scaled down to the size asked
 // for, so that nothing larger than the shown picture is kept.
 #pragma once
 

@@ -55,7 +55,10 @@ std::optional<QSize> PcxSize(const Reader& r) {
   return Make(width, height);
 }
 
-std::optional<QSize> JpegSize(const Reader& r) {
+// Where the frame header (SOFn) of a JPEG begins: walks the segments from
+// the start of image to the first frame header.
+std::optional<std::size_t> JpegFrameOffset(const Reader& r) {
+  if (!r.Has(0, 2) || r.U8(0) != 0xFF || r.U8(1) != 0xD8) return std::nullopt;
   std::size_t o = 2;  // after SOI
   while (r.Has(o, 4)) {
     if (r.U8(o) != 0xFF) return std::nullopt;
@@ -64,15 +67,19 @@ std::optional<QSize> JpegSize(const Reader& r) {
     if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) { o += 2; continue; }
     if (marker == 0xDA || marker == 0xD9) return std::nullopt;  // scan before any frame header
     const std::uint32_t length = r.U16be(o + 2);
+    // C4 (Huffman tables), C8 (reserved) and CC (arithmetic conditioning) share the range.
     const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (frame) {
-      if (!r.Has(o + 5, 4)) return std::nullopt;
-      return Make(r.U16be(o + 7), r.U16be(o + 5));
-    }
+    if (frame) return o;
     if (length < 2) return std::nullopt;
     o += 2 + length;
   }
   return std::nullopt;
+}
+
+std::optional<QSize> JpegSize(const Reader& r) {
+  const std::optional<std::size_t> o = JpegFrameOffset(r);
+  if (!o || !r.Has(*o + 5, 4)) return std::nullopt;
+  return Make(r.U16be(*o + 7), r.U16be(*o + 5));
 }
 
 std::optional<QSize> TiffSize(const Reader& r) {
@@ -107,6 +114,13 @@ std::optional<QSize> ReadImageHeaderSize(const std::string& format, const std::u
   if (format == "jpeg_pipe") return JpegSize(r);
   if (format == "tiff_pipe") return TiffSize(r);
   return std::nullopt;
+}
+
+std::optional<std::uint8_t> JpegFrameMarker(const std::uint8_t* data, std::size_t size) {
+  const Reader r(data, size);
+  const std::optional<std::size_t> o = JpegFrameOffset(r);
+  if (!o) return std::nullopt;
+  return r.U8(*o + 1);
 }
 
 bool ExceedsDecodeLimits(QSize size) {

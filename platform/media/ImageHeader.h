@@ -20,6 +20,12 @@ constexpr std::size_t kMaxImageFileBytes = 64u << 20;
 // demuxer name); nothing when the format is another or the header is cut.
 std::optional<QSize> ReadImageHeaderSize(const std::string& format, const std::uint8_t* data, std::size_t size);
 
+// The marker of a JPEG's frame header (SOFn: 0xC0 baseline, 0xC1 extended,
+// 0xC2 progressive, 0xC3 lossless, 0xC9 to 0xCB their arithmetic-coded
+// kinds, ...); nothing unless the bytes begin with a start of image and
+// reach a frame header before the first scan.
+std::optional<std::uint8_t> JpegFrameMarker(const std::uint8_t* data, std::size_t size);
+
 // Whether a picture or movie frame of that size is past the limits.
 bool ExceedsDecodeLimits(QSize size);
 

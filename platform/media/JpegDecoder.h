@@ -1,4 +1,5 @@
-// Decodes JPEG pictures (baseline and progressive) with libjpeg-turbo,
+// Decodes JPEG pictures (sequential and progressive, Huffman or arithmetic
+// coded) with libjpeg-turbo,
 // reduced in the DCT by 1/2, 1/4 or 1/8 when asked, straight into 32-bit
 // pixels. Pictures libjpeg does not take (lossless, 12-bit) are left to the
 // caller's other decoder.

@@ -6,9 +6,12 @@ extern "C" {
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 #include "platform/media/FfmpegSupport.h"
+#include "platform/media/ImageHeader.h"
 #include "platform/media/LoadErrors.h"
 #include "platform/media/RegularFile.h"
 #include "platform/vcl/Exception.h"
@@ -86,12 +89,23 @@ MediaKind KindOfStreams(const QString& path, const AVInputFormat* format) {
   return audio ? MediaKind::Sound : MediaKind::Unknown;
 }
 
+// The JPEG coding processes that a decoder here reads: libjpeg-turbo takes
+// the sequential and progressive ones, Huffman or arithmetic coded, FFmpeg
+// the lossless one. FFmpeg's own probe knows only some of them.
+bool IsReadableJpeg(const std::uint8_t* data, std::size_t size) {
+  const std::optional<std::uint8_t> marker = JpegFrameMarker(data, size);
+  if (!marker) return false;
+  constexpr std::uint8_t kReadable[] = {0xC0, 0xC1, 0xC2, 0xC3, 0xC9, 0xCA};
+  return std::find(std::begin(kReadable), std::end(kReadable), *marker) != std::end(kReadable);
+}
+
 }  // namespace
 
 ProbeResult ProbeBytes(const std::uint8_t* data, std::size_t size) {
   QuietFfmpegLog();
   if (HasMidiHeader(data, size)) return {MediaKind::Sound, "midi"};
   if (size == 0) return {};
+  if (IsReadableJpeg(data, size)) return {MediaKind::Image, "jpeg_pipe"};
   const AVInputFormat* format = ProbeFormat(data, size);
   if (!format) return {};
   return {KindOfFormat(format->name), format->name};

@@ -1,6 +1,7 @@
 #include "app/Layouts.h"
 
 #include "app/MainWindow1.h"
+#include "app/SubWindow1.h"
 #include "platform/vcl/ShineSpeedButton.h"
 
 namespace layouts {
@@ -13,6 +14,12 @@ constexpr TShineSpeedButton* TMainForm1::*kButtons[kLayoutCount] = {
 constexpr TPanel* TMainForm1::*kContainers[kLayoutCount] = {
     &TMainForm1::ImagePanel1, &TMainForm1::ImagePanel2, &TMainForm1::ImagePanel3, &TMainForm1::ImagePanel4,
     &TMainForm1::ImagePanel5};
+constexpr TPanel* TSubForm1::*kMiniMapPanels[kLayoutCount] = {
+    &TSubForm1::Panel1, &TSubForm1::Panel2, &TSubForm1::Panel3, &TSubForm1::Panel4, &TSubForm1::Panel5};
+// The mini-map cells in the fixed order of the media panels.
+#define ORVANTA_CELL_MEMBER(N, K) &TSubForm1::Shape##N##_##K,
+constexpr TShape* TSubForm1::*kMiniMapCells[] = {ORVANTA_MEDIA_PANELS(ORVANTA_CELL_MEMBER)};
+#undef ORVANTA_CELL_MEMBER
 constexpr int TMainForm1::*kPageCounts[kLayoutCount] = {&TMainForm1::FileCount, &TMainForm1::Pages2,
                                                          &TMainForm1::Pages4, &TMainForm1::Pages8,
                                                          &TMainForm1::Pages16};
@@ -28,6 +35,12 @@ TPanel* Container(const TMainForm1& form, int layout) { return form.*kContainers
 
 TGKitMultimediaPlay* MediaPanel(const TMainForm1& form, int layout, int k) {
   return form.AllMediaPanels()[static_cast<size_t>(FirstPanelPosition(kLayouts[layout].panels) + k - 1)];
+}
+
+TPanel* MiniMapPanel(const TSubForm1& form, int layout) { return form.*kMiniMapPanels[layout]; }
+
+TShape* MiniMapCell(const TSubForm1& form, int layout, int k) {
+  return form.*kMiniMapCells[FirstPanelPosition(kLayouts[layout].panels) + k - 1];
 }
 
 int PageCount(const TMainForm1& form, int layout) { return form.*kPageCounts[layout]; }

@@ -28,6 +28,7 @@ class TProgressBar;
 class TLabel;
 class TButton;
 class TGKitMultimediaPlay;
+namespace browsing { struct PagePosition; }
 
 class TMainForm1 : public TForm {
  public:
@@ -105,6 +106,9 @@ class TMainForm1 : public TForm {
   ORVANTA_MEDIA_PANELS(ORVANTA_DECLARE_PANEL)
 #undef ORVANTA_DECLARE_PANEL
 
+  // AppDir + "Black.bmp": the image of a panel with no file to show.
+  std::string BlankImagePath() const;
+
   // The 31 panels in the fixed order of the routines that write them all.
   std::array<TGKitMultimediaPlay*, kMediaPanelCount> AllMediaPanels() const;
 
@@ -181,8 +185,25 @@ class TMainForm1 : public TForm {
   ORVANTA_MEDIA_PANELS(ORVANTA_DECLARE_PRESS)
 #undef ORVANTA_DECLARE_PRESS
   void Image1_1DblClick(TObject* sender);
+  // Marks panel k (1 to N) of layout `layout` as the selection: the blue
+  // frame and the solid mini-map cell; the others of the layout cleared.
+  void MarkSelectedPanel(int layout, int k);
 
  private:
+  // Steps 1 to 5 of a folder or file-type change: page 1 of the new list.
+  void ShowFirstPage();
+  // A page button's steps: cue, page, effect code, first file, page fill.
+  void TurnPage(browsing::PagePosition to, bool backward);
+  // A layout button's steps, for layout 0 to 4 of the layout table.
+  void ChangeLayout(int layout);
+  // Panels a page in the layout whose button is down.
+  int CurrentPanels() const;
+  // Loads one panel of the page fill (throws when it cannot show its file).
+  void LoadPagePanel(TGKitMultimediaPlay* panel, bool first, bool onePanelLayout);
+
+  // The press on panel k of layout `layout`, shared by the 31 press handlers.
+  void PressPanel(int layout, int k, TShiftState shift);
+
   void WMNCHitTest(TMessage& message);
   // Builds the window and its components from the form description.
   void CreateComponents();

@@ -53,12 +53,14 @@ void TTitleForm1::FormCreate(TObject*) {
 
   PlayVoiceAlways(win::ProgramFolder() + "Vo_t01.wav");
 
+  // The program's folder is known before the saved layout is restored: that
+  // layout's page fill writes the blank image from there.
+  MainForm1->AppDir = ExtractFileDir(Application->ExeName()) + MainForm1->Label1->Caption();
+  MainForm1->PathDelim = MainForm1->Label1->Caption();
+
   auto ini = std::make_unique<TIniFile>(SettingsFilePath());
   RestoreDisplayOptions(*ini);
   RestoreLayout(*ini);
-
-  MainForm1->AppDir = ExtractFileDir(Application->ExeName()) + MainForm1->Label1->Caption();
-  MainForm1->PathDelim = MainForm1->Label1->Caption();
 
   MainForm1->PageNo = 1;
   MainForm1->DirectoryListBox1->SetItemIndex(0);

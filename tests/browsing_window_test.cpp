@@ -188,9 +188,10 @@ TEST_F(BrowsingWindow, FormDescriptionBuildsTheLeftPaneAndTitleStrip) {
   EXPECT_TRUE(m.ImagePanel1->Visible());
   for (TPanel* hidden : {m.ImagePanel2, m.ImagePanel3, m.ImagePanel4, m.ImagePanel5}) EXPECT_FALSE(hidden->Visible());
   EXPECT_TRUE(m.SSButton1->Down());
+  // The start folder's first page has been filled: the page buttons follow it.
   EXPECT_FALSE(m.SSButton11->Enabled());
   EXPECT_FALSE(m.SSButton12->Enabled());
-  EXPECT_TRUE(m.SSButton13->Enabled());
+  EXPECT_EQ(m.SSButton13->Enabled(), m.FileCount > 1);
   EXPECT_EQ(m.Panel1->Left(), 512);
   EXPECT_EQ(m.Panel6->Left(), 774);
   EXPECT_EQ(m.SLabel1->Caption(), "ORVANTA Ver.2.2");

@@ -88,25 +88,51 @@ void TFileListBox::Update() {
 
 void TFileListBox::ReadFolder(const std::string& canonicalFolder, const std::string& folderText) {
   const vcl::FileMask mask(mask_);
+  // Read-only matters only when one of the two kinds is left out.
+  const bool withReadOnly = !(fileType_.Contains(ftReadOnly) && fileType_.Contains(ftNormal));
   std::vector<std::string> names;
-  for (const vcl::folders::FileEntry& f : vcl::folders::RegularFiles(canonicalFolder)) {
+  // The mask goes first: a name it leaves out costs no system call.
+  for (vcl::folders::FileEntry& f : vcl::folders::RegularFiles(
+           canonicalFolder, [&](const char* name) { return mask.Matches(name); }, withReadOnly)) {
     if (f.hidden && !fileType_.Contains(ftHidden)) continue;
     if (f.readOnly && !fileType_.Contains(ftReadOnly)) continue;
     if (!f.hidden && !f.readOnly && !fileType_.Contains(ftNormal)) continue;
-    if (mask.Matches(f.name)) names.push_back(f.name);
+    names.push_back(std::move(f.name));
   }
-  std::sort(names.begin(), names.end(), vcl::folders::LessWithoutCase);
+  vcl::folders::SortWithoutCase(names);
   canonical_ = canonicalFolder;
   directory_ = folderText;
   List()->setCurrentRow(-1);
   items_.SetItems(std::move(names));
 }
 
-void TFileListBox::ShowItems() { ShowInList(List(), items_); }
+void TFileListBox::ShowItems() {
+  // A list box that is never seen (the usual one holds the program's file
+  // list) fills its widget only when it is shown or its row is used.
+  widgetStale_ = true;
+  if (Visible()) FillWidget();
+}
 
-int TFileListBox::ItemIndex() const { return List()->currentRow(); }
+void TFileListBox::FillWidget() const {
+  if (!widgetStale_) return;
+  widgetStale_ = false;
+  ShowInList(List(), items_);
+}
 
-void TFileListBox::SetItemIndex(int index) { List()->setCurrentRow(index); }
+void TFileListBox::SetVisible(bool visible) {
+  if (visible) FillWidget();
+  TWinControl::SetVisible(visible);
+}
+
+int TFileListBox::ItemIndex() const {
+  FillWidget();
+  return List()->currentRow();
+}
+
+void TFileListBox::SetItemIndex(int index) {
+  FillWidget();
+  List()->setCurrentRow(index);
+}
 
 // ------------------------------------------------------- TDirectoryListBox
 

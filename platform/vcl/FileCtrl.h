@@ -58,6 +58,7 @@ class TFileListBox : public TWinControl {
   int ItemIndex() const;
   void SetItemIndex(int index);
 
+  void SetVisible(bool visible) override;
   bool PassInputToWidget() const override { return true; }
 
  protected:
@@ -69,8 +70,10 @@ class TFileListBox : public TWinControl {
   // its path as FolderText writes it.
   void ReadFolder(const std::string& canonicalFolder, const std::string& folderText);
   void ShowItems();
+  void FillWidget() const;
   QListWidget* List() const;
 
+  mutable bool widgetStale_ = false;
   std::string mask_ = "*";
   TFileType fileType_{ftNormal};
   std::string directory_;

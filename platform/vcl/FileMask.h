@@ -18,6 +18,10 @@ class FileMask {
 
  private:
   std::vector<std::u32string> patterns_;  // case-folded, blanks around each trimmed
+  // The same patterns in bytes when every one of them is plain ASCII: then
+  // a plain ASCII name is matched without leaving its bytes.
+  std::vector<std::string> asciiPatterns_;
+  bool allAscii_ = true;
 };
 
 // Matches a whole case-folded name against one case-folded pattern.

@@ -121,43 +121,96 @@ void MakeCurrent(const std::string& folder) {
     throw Exception("Cannot change to the folder " + folder + ": " + std::strerror(errno));
 }
 
+std::string FoldedKey(const std::string& name) {
+  // Plain ASCII, the usual case, folds byte by byte.
+  std::string key = name;
+  bool ascii = true;
+  for (char& c : key) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x80) {
+      ascii = false;
+      break;
+    }
+    if (u >= 'A' && u <= 'Z') c = static_cast<char>(u + ('a' - 'A'));
+  }
+  if (ascii) return key;
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toCaseFolded().toStdString();
+}
+
 bool LessWithoutCase(const std::string& a, const std::string& b) {
-  const int c = QString::fromUtf8(a.data(), static_cast<qsizetype>(a.size()))
-                    .compare(QString::fromUtf8(b.data(), static_cast<qsizetype>(b.size())), Qt::CaseInsensitive);
-  if (c != 0) return c < 0;
+  const std::string ka = FoldedKey(a), kb = FoldedKey(b);
+  if (ka != kb) return ka < kb;
   return a < b;
+}
+
+void SortWithoutCase(std::vector<std::string>& names) {
+  struct Keyed {
+    std::string key;
+    std::string name;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(names.size());
+  for (std::string& name : names) {
+    std::string key = FoldedKey(name);
+    keyed.push_back({std::move(key), std::move(name)});
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    const int c = a.key.compare(b.key);
+    return c != 0 ? c < 0 : a.name < b.name;
+  });
+  for (size_t i = 0; i < names.size(); ++i) names[i] = std::move(keyed[i].name);
 }
 
 std::vector<std::string> SubFolders(const std::string& folder) {
   std::vector<std::string> names;
-  DirHandle dir(opendir(folder.c_str()));
-  if (!dir) return names;
-  const int fd = dirfd(dir.get());
-  while (dirent* e = readdir(dir.get())) {
-    if (e->d_name[0] == '.') continue;  // ".", ".." and the hidden ones
-    struct stat st;
-    if (fstatat(fd, e->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode)) names.emplace_back(e->d_name);
+  try {
+    detail::ForEachEntry(folder, [&](int fd, const char* name, unsigned char type) {
+      if (name[0] == '.') return;  // the hidden ones
+      struct stat st;
+      if (type == DT_DIR || ((type == DT_LNK || type == DT_UNKNOWN) && fstatat(fd, name, &st, 0) == 0 &&
+                             S_ISDIR(st.st_mode)))
+        names.emplace_back(name);
+    });
+  } catch (const Exception&) {
+    return {};  // an unreadable folder has none
   }
-  std::sort(names.begin(), names.end(), LessWithoutCase);
+  SortWithoutCase(names);
   return names;
 }
 
-std::vector<FileEntry> RegularFiles(const std::string& folder) {
-  DirHandle dir(opendir(folder.c_str()));
-  if (!dir) throw Exception("Cannot read the folder " + folder + ": " + std::strerror(errno));
-  std::vector<FileEntry> files;
-  const int fd = dirfd(dir.get());
-  while (dirent* e = readdir(dir.get())) {
-    struct stat st;
-    // Follows links: a broken one fails here and is left out.
-    if (fstatat(fd, e->d_name, &st, 0) != 0 || !S_ISREG(st.st_mode)) continue;
-    FileEntry entry;
-    entry.name = e->d_name;
-    entry.hidden = entry.name[0] == '.';
-    entry.readOnly = faccessat(fd, e->d_name, W_OK, 0) != 0;
-    files.push_back(std::move(entry));
+namespace detail {
+
+void ForEachEntry(const std::string& folder, const std::function<void(int, const char*, unsigned char)>& visit) {
+  // O_NONBLOCK and O_DIRECTORY: a path that was swapped for a FIFO cannot block the open.
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+  DirHandle dir(fd >= 0 ? fdopendir(fd) : nullptr);
+  if (!dir) {
+    const int error = errno;
+    if (fd >= 0) close(fd);
+    throw Exception("Cannot read the folder " + folder + ": " + std::strerror(error));
   }
-  return files;
+  while (dirent* e = readdir(dir.get())) {
+    const char* n = e->d_name;
+    if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+    visit(fd, n, e->d_type);
+  }
+}
+
+bool IsRegularFile(int fd, const char* name, unsigned char type) {
+  if (type == DT_REG) return true;
+  // Links are followed (a broken one fails and is left out); file systems
+  // that give no type are asked.
+  if (type != DT_LNK && type != DT_UNKNOWN) return false;
+  struct stat st;
+  return fstatat(fd, name, &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsReadOnly(int fd, const char* name) { return faccessat(fd, name, W_OK, 0) != 0; }
+
+}  // namespace detail
+
+std::vector<FileEntry> RegularFiles(const std::string& folder) {
+  return RegularFiles(folder, [](const char*) { return true; }, true);
 }
 
 }  // namespace vcl::folders

@@ -7,6 +7,7 @@
 // cannot block; a link to a regular file counts as that file.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,13 @@ std::string OpenableFolder(const std::string& path);
 // when the system refuses.
 void MakeCurrent(const std::string& folder);
 
+// The key that orders a name without regard to case: its case-folded text
+// in UTF-8, whose byte order is the order of the code points.
+std::string FoldedKey(const std::string& name);
 // Orders names by their case-folded text, then by their bytes.
 bool LessWithoutCase(const std::string& a, const std::string& b);
+// Sorts names as LessWithoutCase does, folding each name once.
+void SortWithoutCase(std::vector<std::string>& names);
 
 // The names of the folder's subfolders that are not hidden, sorted without
 // regard to case; links to folders count. An unreadable folder has none.
@@ -44,10 +50,40 @@ std::vector<std::string> SubFolders(const std::string& folder);
 struct FileEntry {
   std::string name;
   bool hidden = false;
-  bool readOnly = false;
+  bool readOnly = false;  // only when asked for
 };
-// The regular files of a folder, in the order the system gives them.
+// The regular files of a folder whose names `wanted` takes, in the order
+// the system gives them. A name is offered to `wanted` before anything else
+// is asked of the file system about it, so names left out cost no system
+// call; the read-only test is made only when `withReadOnly` is on.
 // Throws Exception when the folder cannot be read.
+template <class Wanted>
+std::vector<FileEntry> RegularFiles(const std::string& folder, Wanted&& wanted, bool withReadOnly);
 std::vector<FileEntry> RegularFiles(const std::string& folder);
+
+// ------------------------------------------------------------------------
+
+namespace detail {
+// Walks the folder's entries: `visit(fd, name, type)` with the d_type of
+// each one but "." and "..". Throws Exception when it cannot be opened.
+void ForEachEntry(const std::string& folder, const std::function<void(int, const char*, unsigned char)>& visit);
+// Whether the entry is a regular file, following links; `type` is its d_type.
+bool IsRegularFile(int fd, const char* name, unsigned char type);
+bool IsReadOnly(int fd, const char* name);
+}  // namespace detail
+
+template <class Wanted>
+std::vector<FileEntry> RegularFiles(const std::string& folder, Wanted&& wanted, bool withReadOnly) {
+  std::vector<FileEntry> files;
+  detail::ForEachEntry(folder, [&](int fd, const char* name, unsigned char type) {
+    if (!wanted(name) || !detail::IsRegularFile(fd, name, type)) return;
+    FileEntry entry;
+    entry.name = name;
+    entry.hidden = name[0] == '.';
+    if (withReadOnly) entry.readOnly = detail::IsReadOnly(fd, name);
+    files.push_back(std::move(entry));
+  });
+  return files;
+}
 
 }  // namespace vcl::folders

@@ -12,17 +12,19 @@
 #include <vector>
 
 #include "platform/vcl/Control.h"
+#include "platform/win/ShellIcon.h"
 
 class QTreeWidget;
 class QTreeWidgetItem;
 class TFolderView;
 namespace vcl { class FolderTreeWidget; }
 
-// The folder tree's small images, by index.
-constexpr int kFolderImage = 0;
-constexpr int kOpenFolderImage = 1;
-constexpr int kComputerImage = 2;
-constexpr int kDriveImage = 3;
+// The folder tree's small images, by index: the system's small-icon image
+// list, which the shell's icon call answers in.
+constexpr int kFolderImage = kSysFolderIcon;
+constexpr int kOpenFolderImage = kSysOpenFolderIcon;
+constexpr int kComputerImage = kSysComputerIcon;
+constexpr int kDriveImage = kSysDriveIcon;
 
 class TTreeNode {
  public:

@@ -51,6 +51,12 @@ class TFullForm1 : public TForm {
 
  private:
   void CreateComponents();
+  enum class StepBy { Timer, Press };
+  void Step(int delta, StepBy by);
+  void ShowFile(int index, StepBy by);
+  void ShowBlank();
+  void PrepareNextFile();
+  void ChooseInterval(TMenuItem* chosen, int milliseconds);
 
   int SavedIndex = 0;
 };

@@ -1,4 +1,7 @@
 // The sub window's form description.
+#include <vector>
+
+#include "app/Layouts.h"
 #include "app/ProgramLook.h"
 #include "app/SubWindow1.h"
 #include "controls/GradBox.h"
@@ -55,30 +58,22 @@ TPanel* MiniMap(TComponent* owner, TWinControl* parent, const std::string& name,
   return p;
 }
 
-// Cell k (1 to N) of a mini-map grid of `columns` columns and cells of
-// width x height, numbered row by row like the media panels.
-TShape* Cell(TComponent* owner, TPanel* map, int panels, int k, int columns, int width, int height) {
+struct MiniMapGrid {
+  int columns, cellWidth, cellHeight;
+};
+
+// The grids of the five layouts, in the order of the layout table.
+constexpr MiniMapGrid kGrids[layouts::kLayoutCount] = {{1, 80, 60}, {1, 80, 30}, {2, 40, 30}, {4, 20, 30}, {4, 20, 15}};
+
+// Cell k (1 to N) of a mini-map, numbered row by row like the media panels.
+TShape* Cell(TComponent* owner, TPanel* map, int panels, int k, const MiniMapGrid& grid) {
   const std::string name = "Shape" + std::to_string(panels) + "_" + std::to_string(k);
-  auto* s = Create<TShape>(owner, map, name, 1 + (k - 1) % columns * width, 1 + (k - 1) / columns * height,
-                           width, height);
+  auto* s = Create<TShape>(owner, map, name, 1 + (k - 1) % grid.columns * grid.cellWidth,
+                           1 + (k - 1) / grid.columns * grid.cellHeight, grid.cellWidth, grid.cellHeight);
   s->Pen().SetColor(clTeal);
   s->Brush().SetColor(clWhite);
   s->Brush().SetStyle(k == 1 ? bsSolid : bsClear);
   return s;
-}
-
-struct MiniMapGrid {
-  int columns, width, height;
-};
-
-constexpr MiniMapGrid GridOf(int panels) {
-  switch (panels) {
-    case 1: return {1, 80, 60};
-    case 2: return {1, 80, 30};
-    case 4: return {2, 40, 30};
-    case 8: return {4, 20, 30};
-    default: return {4, 20, 15};
-  }
 }
 
 }  // namespace
@@ -120,16 +115,17 @@ void TSubForm1::CreateComponents() {
   Panel3 = MiniMap(this, this, "Panel3", false);
   Panel4 = MiniMap(this, this, "Panel4", false);
   Panel5 = MiniMap(this, this, "Panel5", false);
-  TPanel* maps[] = {Panel1, Panel2, Panel3, Panel4, Panel5};
-  auto mapOf = [&](int panels) {
-    int layout = 0;
-    while ((1 << layout) < panels) ++layout;
-    return maps[layout];
-  };
-#define ORVANTA_CREATE_CELL(N, K) \
-  Shape##N##_##K = Cell(this, mapOf(N), N, K, GridOf(N).columns, GridOf(N).width, GridOf(N).height);
-  ORVANTA_MEDIA_PANELS(ORVANTA_CREATE_CELL)
-#undef ORVANTA_CREATE_CELL
+  TPanel* maps[layouts::kLayoutCount] = {Panel1, Panel2, Panel3, Panel4, Panel5};
+  // The cells in the fixed order of the media panels: layout by layout.
+  std::vector<TShape*> cells;
+  for (int layout = 0; layout < layouts::kLayoutCount; ++layout) {
+    const int panels = layouts::kLayouts[static_cast<size_t>(layout)].panels;
+    for (int k = 1; k <= panels; ++k) cells.push_back(Cell(this, maps[layout], panels, k, kGrids[layout]));
+  }
+  size_t next = 0;
+#define ORVANTA_NAME_CELL(N, K) Shape##N##_##K = cells[next++];
+  ORVANTA_MEDIA_PANELS(ORVANTA_NAME_CELL)
+#undef ORVANTA_NAME_CELL
 
   ImageEdit1 = new TGKitImageEdit(this);
   ImageEdit1->SetName("ImageEdit1");

@@ -66,6 +66,24 @@ class Ahead {
     return job;
   }
 
+  // Runs the first queued job on the calling thread; false when none is queued.
+  bool HelpOne() {
+    std::shared_ptr<Job> queued;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      for (const auto& job : jobs_) {
+        std::lock_guard<std::mutex> jobLock(job->mutex);
+        if (job->state == Job::State::Queued) {
+          queued = job;
+          break;
+        }
+      }
+    }
+    if (!queued) return false;
+    Run(*queued);
+    return true;
+  }
+
   void Count(bool ready) {
     std::lock_guard<std::mutex> lock(mutex_);
     ++(ready ? counters_.takenReady : counters_.loadedAfresh);
@@ -175,7 +193,13 @@ LoadedMedia TakeOrLoad(const QString& path, const LoadRequest& request) {
     if (job->state == Job::State::Taken) {
       // It had not started: this thread does the work itself below.
     } else {
-      job->done.wait(lock, [&] { return job->state == Job::State::Done; });
+      // The writing thread works on the page too while its file decodes.
+      while (job->state != Job::State::Done) {
+        lock.unlock();
+        const bool helped = ahead.HelpOne();
+        lock.lock();
+        if (!helped) job->done.wait(lock, [&] { return job->state == Job::State::Done; });
+      }
       if (job->identity && *job->identity == file.Identity()) {
         job->state = Job::State::Taken;
         std::exception_ptr error = job->error;

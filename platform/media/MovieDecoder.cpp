@@ -19,6 +19,7 @@ extern "C" {
 #include "platform/audio/AudioEngine.h"
 #include "platform/media/ImageHeader.h"
 #include "platform/media/LoadErrors.h"
+#include "platform/media/PictureGeometry.h"
 #include "platform/vcl/Exception.h"
 
 namespace media {
@@ -87,11 +88,10 @@ FramePtr RefFrame(const AVFrame& frame) {
   return copy;
 }
 
+// The pictures' own rule, so that a movie frame and a picture in the same panel get the same size.
 QSize FitWithin(QSize native, QSize bound) {
-  if (native.isEmpty()) return native;
-  if (bound.isEmpty() || (bound.width() >= native.width() && bound.height() >= native.height())) return native;
-  QSize fitted = native.scaled(bound, Qt::KeepAspectRatio);
-  return fitted.expandedTo(QSize(1, 1));
+  if (native.isEmpty() || bound.isEmpty()) return native;
+  return FitSizeNoEnlarge(native, bound);
 }
 
 // ---------------------------------------------------------------------------

@@ -48,7 +48,7 @@ std::vector<win::ShellCall> ShellCalls() { return win::ShellLog(); }
 TEST_F(PanelSelection, SixteenPanelsPressOnSevenMarksOnlySeven) {
   AddPictures(10);
   BrowseFolder();
-  ChooseLayout(kSixteen);
+  ChooseLayoutAndSettle(kSixteen);
   ASSERT_EQ(MainForm1->FileCount, 10);
   ASSERT_EQ(BluePanels(kSixteen), std::vector<int>{1}) << "the page fill selects the first panel";
   const std::vector<int> eightBefore = BluePanels(kEight);
@@ -75,7 +75,7 @@ class PressButtons : public PanelSelection, public ::testing::WithParamInterface
 TEST_P(PressButtons, AFilePanelIsSelectedAndOnlyTheRightButtonShowsTheSubWindow) {
   AddPictures(4);
   BrowseFolder();
-  ChooseLayout(kFour);
+  ChooseLayoutAndSettle(kFour);
   SubForm1->Close();
   ClearCues();
   Press(PanelOf(kFour, 3), GetParam().button);
@@ -92,7 +92,7 @@ TEST_P(PressButtons, AFilePanelIsSelectedAndOnlyTheRightButtonShowsTheSubWindow)
 TEST_P(PressButtons, ABlankPanelSelectsNothingAndShowsNothing) {
   AddPictures(2);
   BrowseFolder();
-  ChooseLayout(kFour);
+  ChooseLayoutAndSettle(kFour);
   Press(PanelOf(kFour, 2));
   SubForm1->Close();
   ClearCues();
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(EachButton, PressButtons,
 TEST_F(PanelSelection, PressingTheSelectedPanelAgainRepeatsEveryStep) {
   AddPictures(2);
   BrowseFolder();
-  ChooseLayout(kTwo);
+  ChooseLayoutAndSettle(kTwo);
   Press(PanelOf(kTwo, 2));
   SubForm1->SLabel4->SetCaption("stale");
   ClearCues();
@@ -130,7 +130,7 @@ TEST_F(PanelSelection, TheOnePanelLayoutKeepsItsColourButStillSelects) {
   AddFixture("image_png_palette.png", "a.png");
   AddFixture("sound_s16.wav", "b.wav");
   BrowseFolder();
-  ChooseLayout(kOne);
+  ChooseLayoutAndSettle(kOne);
   const TColor colour = PanelOf(kOne, 1)->BackColor();
   const std::vector<int> fourBefore = BluePanels(kFour);
   MainForm1->SelFileName = "stale";
@@ -147,13 +147,12 @@ TEST_F(PanelSelection, TheOnePanelLayoutKeepsItsColourButStillSelects) {
 TEST_F(PanelSelection, ANameThatDiffersFromTheBlankImageInCaseIsAFile) {
   AddPictures(1);
   BrowseFolder();
-  ChooseLayout(kTwo);
+  ChooseLayoutAndSettle(kTwo);
   // A picture beside the blank image whose name differs in one letter's case.
   std::string blank = MainForm1->BlankImagePath();
   std::string lookalike = blank;
   lookalike[lookalike.size() - std::string("Black.bmp").size()] = 'b';
-  std::filesystem::copy_file(std::filesystem::path(ORVANTA_SOURCE_DIR) / "tests/fixtures/media/image_bmp_24bit.bmp",
-                             lookalike);
+  testing_support::CopyMediaFixture("image_bmp_24bit.bmp", lookalike);
   PanelOf(kTwo, 2)->SetFileName(win::FileNameToWide(lookalike));
   ClearCues();
   Press(PanelOf(kTwo, 2));
@@ -168,7 +167,7 @@ TEST_F(PanelSelection, AFileNamedBlackBmpInTheFolderIsSelectedAndOpened) {
   AddFixture("image_bmp_24bit.bmp", "Black.bmp");
   AddPictures(1);
   BrowseFolder();
-  ChooseLayout(kTwo);
+  ChooseLayoutAndSettle(kTwo);
   ASSERT_EQ(PanelOf(kTwo, 1)->FileName(), "Black.bmp");
   Press(PanelOf(kTwo, 2));
   DoubleClick(PanelOf(kTwo, 1));
@@ -176,13 +175,13 @@ TEST_F(PanelSelection, AFileNamedBlackBmpInTheFolderIsSelectedAndOpened) {
   EXPECT_EQ(MainForm1->SelFileName, "Black.bmp");
   const auto calls = ShellCalls();
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].file, Folder().File("Black.bmp"));
+  EXPECT_EQ(calls[0].file, folder_.File("Black.bmp"));
 }
 
 TEST_F(PanelSelection, ADoubleClickAfterABlankPressOpensTheFileWithTheVoice) {
   AddPictures(2);
   BrowseFolder();
-  ChooseLayout(kFour);
+  ChooseLayoutAndSettle(kFour);
   Press(PanelOf(kFour, 4));
   ASSERT_EQ(MainForm1->IgnoreDblClick, 1);
   ClearCues();
@@ -191,18 +190,18 @@ TEST_F(PanelSelection, ADoubleClickAfterABlankPressOpensTheFileWithTheVoice) {
   const auto calls = ShellCalls();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].verb, "OPEN");
-  EXPECT_EQ(calls[0].file, Folder().File("p02.png"));
+  EXPECT_EQ(calls[0].file, folder_.File("p02.png"));
   EXPECT_EQ(calls[0].params, "");
   EXPECT_EQ(calls[0].dir, "");
   EXPECT_EQ(calls[0].showCmd, 5);
   EXPECT_EQ(calls[0].owner, MainForm1->Handle());
-  EXPECT_EQ(MainForm1->OpenPath, Folder().File("p02.png"));
+  EXPECT_EQ(MainForm1->OpenPath, folder_.File("p02.png"));
 }
 
 TEST_F(PanelSelection, ADoubleClickOnABlankPanelDoesNothing) {
   AddPictures(2);
   BrowseFolder();
-  ChooseLayout(kFour);
+  ChooseLayoutAndSettle(kFour);
   ClearCues();
   DoubleClick(PanelOf(kFour, 3));
   EXPECT_TRUE(Voices().empty());
@@ -214,7 +213,7 @@ TEST_F(PanelSelection, ADoubleClickOnABlankPanelDoesNothing) {
 
 TEST_F(PanelSelection, InAnEmptyFolderNoPressOrDoubleClickDoesAnything) {
   BrowseFolder();
-  ChooseLayout(kFour);
+  ChooseLayoutAndSettle(kFour);
   ASSERT_EQ(MainForm1->FileCount, 0);
   SubForm1->Close();
   ClearCues();
@@ -237,13 +236,13 @@ TEST_P(AwkwardNames, TheDoubleClickHandsTheWholePathAsOneArgument) {
   const std::string name = GetParam();
   AddFixture("image_png_palette.png", name);
   BrowseFolder();
-  ChooseLayout(kOne);
+  ChooseLayoutAndSettle(kOne);
   ASSERT_EQ(MainForm1->FileCount, 1);
   DoubleClick(PanelOf(kOne, 1));
   const auto calls = ShellCalls();
   ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].file, Folder().File(name));
-  EXPECT_EQ(win::WideToFileName(calls[0].url.toLocalFile()), Folder().File(name));
+  EXPECT_EQ(calls[0].file, folder_.File(name));
+  EXPECT_EQ(win::WideToFileName(calls[0].url.toLocalFile()), folder_.File(name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, AwkwardNames,

@@ -66,7 +66,7 @@ QImage Halves(int width, int height) {
 class SubWindow : public BrowsedFolderTest {
  protected:
   void SavePicture(const QImage& image, const std::string& name) {
-    ASSERT_TRUE(image.save(QString::fromStdString(Folder().File(name))));
+    ASSERT_TRUE(image.save(QString::fromStdString(folder_.File(name))));
   }
   TSubForm1& Sub() { return *SubForm1; }
 };
@@ -117,9 +117,7 @@ TEST_P(KindLabels, TheFirstPanelGivesTheKindAndTheButtons) {
   const KindCase& c = GetParam();
   for (const auto& [fixture, name] : c.files) {
     if (std::string(fixture) == "not-a-picture") {
-      std::FILE* f = std::fopen(Folder().File(name).c_str(), "w");
-      std::fputs("this is text, not a picture", f);
-      std::fclose(f);
+      testing_support::WriteBrokenFile(folder_.File(name));
     } else {
       AddFixture(fixture, name);
     }
@@ -127,7 +125,7 @@ TEST_P(KindLabels, TheFirstPanelGivesTheKindAndTheButtons) {
   BrowseFolder();
   EXPECT_EQ(Sub().SLabel2->Caption(), c.kind);
   EXPECT_EQ(Sub().SLabel4->Caption(), c.fileLabel);
-  EXPECT_EQ(Sub().SLabel6->Caption(), Folder().Path().string());
+  EXPECT_EQ(Sub().SLabel6->Caption(), folder_.Path().string());
   EXPECT_EQ(Sub().SSButton1->Enabled(), c.viewAndFolder);
   EXPECT_EQ(Sub().SSButton6->Enabled(), c.viewAndFolder);
   EXPECT_EQ(Sub().SSButton4->Enabled(), c.printAndCopy);
@@ -150,7 +148,7 @@ TEST_F(SubWindow, APressOnASoundAfterAnImageSwitchesTheButtons) {
   AddFixture("image_png_palette.png", "a.png");
   AddFixture("sound_u8.wav", "b.wav");
   BrowseFolder();
-  ChooseLayout(kFour);
+  ChooseLayoutAndSettle(kFour);
   ASSERT_TRUE(Sub().SSButton5->Enabled());
   Press(PanelOf(kFour, 2));
   EXPECT_EQ(Sub().SLabel2->Caption(), "サウンド");
@@ -200,9 +198,9 @@ TEST_F(SubWindow, AtTheRootTheFolderIsTheSeparatorAndTheShellGetsIt) {
 }
 
 TEST_F(SubWindow, ADeeperFolderIsShownAsItIs) {
-  fs::create_directories(Folder().Path() / "Photos" / "2026");
-  const std::string deeper = (Folder().Path() / "Photos" / "2026").string();
-  fs::copy_file(fs::path(ORVANTA_SOURCE_DIR) / "tests/fixtures/media/image_png_palette.png", deeper + "/a.png");
+  fs::create_directories(folder_.Path() / "Photos" / "2026");
+  const std::string deeper = (folder_.Path() / "Photos" / "2026").string();
+  testing_support::CopyMediaFixture("image_png_palette.png", deeper + "/a.png");
   Browse(deeper);
   EXPECT_EQ(Sub().SLabel6->Caption(), deeper);
   EXPECT_EQ(SelectedFilePath(Sub()), deeper + "/a.png");
@@ -252,7 +250,7 @@ class DialogAccepter {
 TEST_F(SubWindow, PrintGoesThroughBothDialogsToALandscapePageWithinTheMargins) {
   SavePicture(Halves(300, 150), "halves.png");
   BrowseFolder();
-  const std::string pdf = Folder().File("printed.pdf");
+  const std::string pdf = folder_.File("printed.pdf");
   // The print dialog offers printing to this file.
   Sub().GKitImagePrint1->Printer().setOutputFileName(QString::fromStdString(pdf));
   ClearCues();
@@ -266,7 +264,7 @@ TEST_F(SubWindow, PrintGoesThroughBothDialogsToALandscapePageWithinTheMargins) {
   ASSERT_TRUE(fs::exists(pdf));
 
   // The page read back at 72 dots an inch: a point a dot, 15 mm = 42.5 dots.
-  const std::string png = Folder().File("page");
+  const std::string png = folder_.File("page");
   ASSERT_EQ(QProcess::execute("pdftoppm", {"-r", "72", "-png", "-singlefile", QString::fromStdString(pdf),
                                            QString::fromStdString(png)}),
             0);
@@ -299,7 +297,7 @@ TEST_F(SubWindow, FullScreenOpensTheFileWithTheForwardEffect) {
   AddFixture("image_png_palette.png", "a.png");
   AddFixture("image_bmp_24bit.bmp", "b.bmp");
   BrowseFolder();
-  ChooseLayout(kFour);
+  ChooseLayoutAndSettle(kFour);
   Press(PanelOf(kFour, 2));
   MainForm1->EffectNext = 0;
   QString shownFile;
@@ -312,7 +310,7 @@ TEST_F(SubWindow, FullScreenOpensTheFileWithTheForwardEffect) {
   ClearCues();
   Click(Sub().SSButton1);
   EXPECT_TRUE(shown);
-  EXPECT_EQ(shownFile.toStdString(), Folder().File("b.bmp"));
+  EXPECT_EQ(shownFile.toStdString(), folder_.File("b.bmp"));
   EXPECT_FALSE(FullForm1->Visible());
   EXPECT_EQ(Voices(), std::vector<std::string>{"Vo_m12.wav"});
   EXPECT_TRUE(errors_.empty());
@@ -322,9 +320,9 @@ TEST_F(SubWindow, FullScreenOpensTheFileWithTheForwardEffect) {
 class AwkwardFolders : public SubWindow, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(AwkwardFolders, TheFolderButtonHandsTheFolderAsOneArgument) {
-  const fs::path folder = Folder().Path() / GetParam();
+  const fs::path folder = folder_.Path() / GetParam();
   fs::create_directory(folder);
-  fs::copy_file(fs::path(ORVANTA_SOURCE_DIR) / "tests/fixtures/media/image_png_palette.png", folder / "a.png");
+  testing_support::CopyMediaFixture("image_png_palette.png", (folder / "a.png").string());
   Browse(folder.string());
   ClearCues();
   Click(Sub().SSButton6);
@@ -345,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(Names, AwkwardFolders,
 TEST_F(SubWindow, CloseHidesItAndARightPressBringsItBackUpToDate) {
   AddPictures(3);
   BrowseFolder();
-  ChooseLayout(kFour);
+  ChooseLayoutAndSettle(kFour);
   ASSERT_TRUE(Sub().Visible());
   ClearCues();
   Click(Sub().SSButton9);
@@ -392,10 +390,10 @@ TEST_P(GoneFile, ActingOnItReportsClearlyAndTheWindowsGoOn) {
   SavePicture(Pattern(20, 10), "a.png");
   SavePicture(Pattern(30, 10), "b.png");
   BrowseFolder();
-  ChooseLayout(kFour);
+  ChooseLayoutAndSettle(kFour);
   Press(PanelOf(kFour, 2));
-  fs::remove(Folder().File("b.png"));
-  Sub().GKitImagePrint1->SetPdfOutputWithoutDialogs(QString::fromStdString(Folder().File("gone.pdf")));
+  fs::remove(folder_.File("b.png"));
+  Sub().GKitImagePrint1->SetPdfOutputWithoutDialogs(QString::fromStdString(folder_.File("gone.pdf")));
   DialogAccepter accepter;
   GetParam().act(Sub());
   if (GetParam().messages) {
@@ -405,7 +403,7 @@ TEST_P(GoneFile, ActingOnItReportsClearlyAndTheWindowsGoOn) {
     EXPECT_TRUE(errors_.empty());
   }
   EXPECT_FALSE(FullForm1->Visible());
-  EXPECT_FALSE(fs::exists(Folder().File("gone.pdf")));
+  EXPECT_FALSE(fs::exists(folder_.File("gone.pdf")));
   // The windows still answer: another panel is selected and copied.
   Press(PanelOf(kFour, 1));
   EXPECT_EQ(Sub().SLabel4->Caption(), "a.png");
@@ -433,7 +431,7 @@ TEST_F(SubWindow, ScreenshotsOfEachLayoutWithASelection) {
   BrowseFolder();
   for (int layout = 0; layout < layouts::kLayoutCount; ++layout) {
     const int n = layouts::kLayouts[static_cast<size_t>(layout)].panels;
-    ChooseLayout(layout);
+    ChooseLayoutAndSettle(layout);
     Press(PanelOf(layout, n));
     ProcessEvents(30);
     EXPECT_TRUE(layouts::MiniMapPanel(Sub(), layout)->Visible());
@@ -458,7 +456,7 @@ TEST_F(SubWindow, ScreenshotsOfEachLayoutWithASelection) {
 TEST_F(SubWindow, ScreenshotOfASixteenPanelPageWithOnePanelSelected) {
   AddPictures(16);
   BrowseFolder();
-  ChooseLayout(kSixteen);
+  ChooseLayoutAndSettle(kSixteen);
   Press(PanelOf(kSixteen, 7));
   ProcessEvents(50);
   testing_support::SaveScreenshot(MainForm1->Widget(), "browsing_16_panels_selected");

@@ -5,14 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/Layouts.h"
 #include "app/MainWindow1.h"
-#include "app/TitleWindow1.h"
 #include "platform/audio/PlaybackLog.h"
 #include "platform/media/MultimediaPlay.h"
-#include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/ShineSpeedButton.h"
-#include "platform/vcl/SpeedButton.h"
 #include "platform/win/Shell.h"
 
 namespace testing_support {
@@ -29,11 +25,8 @@ std::vector<std::string> CuesOf(audio::CueKind kind) {
 }  // namespace
 
 void BrowsedFolderTest::SetUp() {
-  ProgramTest::SetUp();
-  Boot();
-  ShowMainForm();
-  Click(TitleForm1->SpeedButton1);
-  ProcessEvents(20);
+  BrowsingTest::SetUp();
+  BootAndBrowse();
   MainForm1->SSButton20->SetDown(true);
   MainForm1->SSButton19->SetDown(true);
   win::SetShellLaunchEnabled(false);
@@ -42,29 +35,28 @@ void BrowsedFolderTest::SetUp() {
 
 void BrowsedFolderTest::TearDown() {
   win::SetShellLaunchEnabled(true);
-  ProgramTest::TearDown();
+  BrowsingTest::TearDown();
 }
 
 void BrowsedFolderTest::AddFixture(const std::string& fixture, const std::string& name) {
-  std::filesystem::copy_file(std::filesystem::path(ORVANTA_SOURCE_DIR) / "tests/fixtures/media" / fixture,
-                             folder_.Path() / name, std::filesystem::copy_options::overwrite_existing);
+  CopyMediaFixture(fixture, folder_.File(name));
 }
 
 void BrowsedFolderTest::AddPictures(int count) {
   for (int i = 1; i <= count; ++i) {
     char name[16];
     std::snprintf(name, sizeof name, "p%02d.png", i);
-    AddFixture("image_png_palette.png", name);
+    WritePicture(folder_.File(name), 0x204060u + static_cast<unsigned>(i) * 0x080808u);
   }
 }
 
 void BrowsedFolderTest::Browse(const std::string& folder) {
-  MainForm1->DirectoryListBox1->SetDirectory(folder);
+  ChooseFolder(folder);
   ProcessEvents(20);
 }
 
-void BrowsedFolderTest::ChooseLayout(int layout) {
-  Click(layouts::Button(*MainForm1, layout));
+void BrowsedFolderTest::ChooseLayoutAndSettle(int layout) {
+  ChooseLayout(layout);
   ProcessEvents(20);
 }
 

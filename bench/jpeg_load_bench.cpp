@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench/ChildProcess.h"
+#include "bench/TestPhotos.h"
 #include "platform/media/PanelView.h"
 
 namespace {
@@ -35,22 +36,14 @@ struct Pictures {
   std::string jpeg, png;
 };
 
-// A 12-megapixel test picture with grain, so that it codes like a photograph.
+// The 12-megapixel test pictures, made once.
 Pictures& TestPictures() {
   static Pictures* pictures = [] {
     auto* p = new Pictures;
     p->jpeg = p->dir.filePath("photo_4000x3000.jpg").toStdString();
     p->png = p->dir.filePath("photo_4000x3000.png").toStdString();
-    const std::string source = "testsrc2=size=4000x3000:rate=1,noise=alls=16:allf=u";
-    const bool made =
-        bench::RunToEnd({"/usr/bin/ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", source,
-                         "-frames:v", "1", "-q:v", "3", "-pix_fmt", "yuvj420p", p->jpeg}) >= 0 &&
-        bench::RunToEnd({"/usr/bin/ffmpeg", "-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i", source,
-                         "-frames:v", "1", "-pix_fmt", "rgb24", p->png}) >= 0;
-    if (!made) {
-      std::fprintf(stderr, "could not make the test pictures with ffmpeg\n");
-      std::exit(1);
-    }
+    bench::MakeGrainyPhoto(p->jpeg, 4000, 3000);
+    bench::MakeGrainyPhoto(p->png, 4000, 3000);
     return p;
   }();
   return *pictures;

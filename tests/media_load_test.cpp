@@ -206,6 +206,20 @@ TEST_F(MediaLoadTest, NamesOfAnyBytesRoundTripThroughFileNameAndOpen) {
       EXPECT_TRUE(media_test::Near(shot.pixel(20, 15), colour, 2)) << media_test::Describe(shot.pixel(20, 15));
     }
   }
+  // Movies and sounds open by name in their own decoders: the same bytes reach them.
+  const struct {
+    const char* fixture;
+    std::string bytes;
+    int mediaType;
+  } timed[] = {{"movie_mpeg1.mpg", "\xFF\x80 -movie\n.mpg", 3}, {"sound_s16.wav", "a\xC0\xAF \"sound\".wav", 2}};
+  for (const auto& t : timed) {
+    SCOPED_TRACE(t.fixture);
+    fs::copy_file(media_test::MediaDir() / t.fixture, fs::path(t.bytes));
+    panel.SetFileName(win::FileNameToWide(t.bytes));
+    EXPECT_EQ(panel.MediaType(), t.mediaType);
+    EXPECT_EQ(win::WideToFileName(panel.FileName()), t.bytes);
+  }
+  panel.SetFileName(QString());
   fs::current_path(savedCwd);
 }
 

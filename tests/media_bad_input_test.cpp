@@ -165,6 +165,25 @@ Bytes PngWithoutData() {
   return Bytes(whole.begin(), whole.begin() + 8 + 25);
 }
 
+// A wave file whose format tag names no codec (0x7777): it probes as
+// sound, and the audio decoder refuses it.
+Bytes WaveOfUnknownCodec() {
+  Bytes b = {'R', 'I', 'F', 'F'};
+  PutLe32(b, 36 + 4000);
+  for (char c : std::string("WAVEfmt ")) b.push_back(static_cast<std::uint8_t>(c));
+  PutLe32(b, 16);
+  PutLe16(b, 0x7777);  // format tag
+  PutLe16(b, 1);       // channels
+  PutLe32(b, 8000);    // frames a second
+  PutLe32(b, 8000);    // bytes a second
+  PutLe16(b, 1);       // block size
+  PutLe16(b, 8);       // bits a sample
+  for (char c : std::string("data")) b.push_back(static_cast<std::uint8_t>(c));
+  PutLe32(b, 4000);
+  b.resize(b.size() + 4000, 0x80);
+  return b;
+}
+
 // The peak of the process's resident memory (VmHWM), in megabytes.
 long PeakResidentMb() {
   std::ifstream status("/proc/self/status");
@@ -293,6 +312,7 @@ TEST_F(MediaBadInputTest, EachRefusalNamesTheFileAndItsCauseInJapanese) {
        "読める画像、動画、音のファイルではありません"},
       {"cut.png", [](const fs::path& p) { WriteAll(p, PngWithoutData()); }, "壊れているか"},
       {"table.jpg", [](const fs::path& p) { WriteAll(p, JpegWithUndefinedTable()); }, "壊れているか"},
+      {"codec.wav", [](const fs::path& p) { WriteAll(p, WaveOfUnknownCodec()); }, "壊れているか"},
       {"split.bmp", [](const fs::path& p) { fs::copy_file(media_test::MediaDir() / "damaged_bmp_split_mask.bmp", p); },
        "壊れているか"},
       {"a.bmp", [](const fs::path& p) { fs::create_directory(p); }, "フォルダー"},
@@ -312,10 +332,17 @@ TEST_F(MediaBadInputTest, EachRefusalNamesTheFileAndItsCauseInJapanese) {
 }
 
 TEST_F(MediaBadInputTest, AFileWithoutReadPermissionIsRefusedAsUnreadable) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-  fs::copy_file(media_test::MediaDir() / "image_png_alpha.png", folder_.Path() / "locked.png");
-  fs::permissions(folder_.Path() / "locked.png", fs::perms::none);
-  ExpectRefused(Path("locked.png"), "読む権限がありません");
+  if (::geteuid() != 0) {
+    fs::copy_file(media_test::MediaDir() / "image_png_alpha.png", folder_.Path() / "locked.png");
+    fs::permissions(folder_.Path() / "locked.png", fs::perms::none);
+    ExpectRefused(Path("locked.png"), "読む権限がありません");
+    return;
+  }
+  // Permissions do not bind the superuser, except on the kernel's
+  // write-only settings: a regular file that no one may read.
+  const char* writeOnly = "/proc/sys/vm/compact_memory";
+  if (::access(writeOnly, F_OK) != 0) GTEST_SKIP() << "no file here that the superuser may not read";
+  ExpectRefused(writeOnly, "読む権限がありません");
 }
 
 TEST_F(MediaBadInputTest, TheDecodersOwnTextGoesToTheLog) {

@@ -1,5 +1,6 @@
 #include "platform/vcl/FolderView.h"
 
+#include <QHeaderView>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPalette>
@@ -116,6 +117,12 @@ TFolderView::TFolderView(TComponent* owner)
   tree->setColumnCount(1);
   tree->setHeaderHidden(true);
   tree->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Deep folders in a narrow pane: the column grows with its texts and the
+  // tree scrolls sideways, instead of eliding the names to nothing.
+  tree->setIndentation(14);
+  tree->header()->setStretchLastSection(false);
+  tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   auto* topItem = new QTreeWidgetItem(tree);
   top_.reset(new TTreeNode(this, nullptr, topItem, kComputerText, std::string()));

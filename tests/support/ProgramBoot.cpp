@@ -55,9 +55,13 @@ void Drag(TControl* control, QPoint from, QPoint delta) {
 
 QImage SaveScreenshot(QWidget* widget, const std::string& name) {
   const QImage image = widget->grab().toImage();
+  SaveScreenshot(image, name);
+  return image;
+}
+
+void SaveScreenshot(const QImage& image, const std::string& name) {
   QDir().mkpath(ORVANTA_TEST_OUTPUT_DIR);
   image.save(QString(ORVANTA_TEST_OUTPUT_DIR) + "/" + QString::fromStdString(name) + ".png");
-  return image;
 }
 
 void ProgramTest::SetUp() {

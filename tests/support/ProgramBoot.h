@@ -23,6 +23,8 @@ void EnsureQtApplication();
 // Saves a picture of a widget's window as a PNG under the tests' output folder
 // and returns the picture.
 QImage SaveScreenshot(QWidget* widget, const std::string& name);
+// Saves a picture made by the test (a window with its popups, say) the same way.
+void SaveScreenshot(const QImage& image, const std::string& name);
 
 // A left click in the middle of a control, as the user makes it.
 void Click(TControl* control);

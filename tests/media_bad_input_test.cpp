@@ -25,6 +25,7 @@
 #include "platform/media/MultimediaPlay.h"
 #include "platform/media/PanelView.h"
 #include "platform/vcl/Exception.h"
+#include "platform/win/FileNameText.h"
 #include "tests/media_test_support.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/ProgramBoot.h"
@@ -343,6 +344,19 @@ TEST_F(MediaBadInputTest, AFileWithoutReadPermissionIsRefusedAsUnreadable) {
   const char* writeOnly = "/proc/sys/vm/compact_memory";
   if (::access(writeOnly, F_OK) != 0) GTEST_SKIP() << "no file here that the superuser may not read";
   ExpectRefused(writeOnly, "読む権限がありません");
+}
+
+TEST_F(MediaBadInputTest, ANameThatIsNotUtf8ShowsAReplacementMarkInItsMessage) {
+  const std::string bytes = "bad\xFF\x80name.png";  // no UTF-8 sequence starts at either byte
+  WriteAll(folder_.Path() / bytes, {});
+  try {
+    panel_->SetFileName(win::FileNameToWide(folder_.File(bytes)));
+    ADD_FAILURE() << "loaded";
+  } catch (const Exception& e) {
+    EXPECT_NE(e.Message().find("bad\uFFFD\uFFFDname.png"), std::string::npos) << e.Message();
+    EXPECT_NE(e.Message().find("空のファイル"), std::string::npos) << e.Message();
+    EXPECT_TRUE(QString::fromStdString(e.Message()).toUtf8().toStdString() == e.Message()) << "not UTF-8";
+  }
 }
 
 TEST_F(MediaBadInputTest, TheDecodersOwnTextGoesToTheLog) {

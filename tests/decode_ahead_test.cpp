@@ -191,7 +191,7 @@ TEST_F(DecodeAheadTest, AFileRemovedAfterThePrepareFailsItsWrite) {
     panel.SetFileName(QString::fromStdString(names[0]));
     ADD_FAILURE() << "the removed file loaded";
   } catch (const Exception& error) {
-    EXPECT_NE(error.Message().find(folder_.File(names[0])), std::string::npos) << error.Message();
+    EXPECT_EQ(error.Message(), media::MissingFileMessage(media::FileLabelOfBytes(folder_.File(names[0]))));
   }
   // The panel keeps the file it showed.
   EXPECT_EQ(panel.FileName().toStdString(), names[1]);

@@ -99,14 +99,14 @@ TEST_F(MediaLoadTest, FailuresNameTheFileAndOnlyRegularFilesAreOpened) {
   const struct {
     const char* what;
     std::string path;
-    std::string exactly;  // the message when the load call itself decides; empty: names the file
+    std::string message;
   } cases[] = {
       {"empty file", empty, media::EmptyFileMessage(media::FileLabelOfBytes(empty))},
       {"text under a picture's name", text, media::UnknownKindMessage(media::FileLabelOfBytes(text))},
-      {"picture cut short", truncated, ""},
-      {"FIFO (never opened for reading, no hang)", fifo, ""},
-      {"folder", subfolder, ""},
-      {"missing file", missing, ""},
+      {"picture cut short", truncated, media::DamagedFileMessage(media::FileLabelOfBytes(truncated))},
+      {"FIFO (never opened for reading, no hang)", fifo, media::NotRegularFileMessage(media::FileLabelOfBytes(fifo))},
+      {"folder", subfolder, media::FolderMessage(media::FileLabelOfBytes(subfolder))},
+      {"missing file", missing, media::MissingFileMessage(media::FileLabelOfBytes(missing))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -115,8 +115,7 @@ TEST_F(MediaLoadTest, FailuresNameTheFileAndOnlyRegularFilesAreOpened) {
       media::LoadMedia(path, media::LoadRequest{{QSize(100, 100), media::ImageFit::Within}, QSize(100, 100)});
       ADD_FAILURE() << "loaded";
     } catch (const Exception& error) {
-      if (!c.exactly.empty()) EXPECT_EQ(error.Message(), c.exactly);
-      EXPECT_NE(error.Message().find(c.path), std::string::npos) << error.Message();
+      EXPECT_EQ(error.Message(), c.message);
     }
   }
 }

@@ -25,13 +25,11 @@ class TInfoForm1 : public TForm {
   void SpeedButton2Click(TObject* sender);
   void SpeedButton3Click(TObject* sender);
 
-  // The maker's addresses.
-  static constexpr const char* kWebSite = "http://www.zantoril.example/";
-  static constexpr const char* kWebHost = "www.zantoril.example";
-  static constexpr const char* kSupportMail = "support@zantoril.example";
-
- protected:
-  void Loaded() override;
+  // The maker's addresses, short enough that "url : " and "mail : " with
+  // them fit the labels' designed widths in the window's font.
+  static constexpr const char* kWebSite = "http://zt.example/";
+  static constexpr const char* kWebHost = "zt.example";
+  static constexpr const char* kSupportMail = "hi@zt.example";
 
  private:
   void CreateComponents();

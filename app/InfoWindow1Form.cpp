@@ -19,13 +19,15 @@ TLabel* AddressLabel(TComponent* owner, TPanel* panel, const std::string& name, 
   label->SetTransparent(true);
   label->Font().SetColor(kOrange);
   label->Font().SetSize(11);
+  // The label keeps its designed box; the addresses are chosen to fit it.
+  label->SetAutoSize(false);
   label->SetCaption(caption);
-  label->SetAutoSize(true);
   return label;
 }
 
-TSpeedButton* LinkButton(TComponent* owner, TPanel* panel, const std::string& name, const std::string& hint) {
-  auto* b = Create<TSpeedButton>(owner, panel, name, 0, 0, 0, 11);
+TSpeedButton* LinkButton(TComponent* owner, TPanel* panel, const std::string& name, int l, int t, int w,
+                         const std::string& hint) {
+  auto* b = Create<TSpeedButton>(owner, panel, name, l, t, w, 11);
   b->SetFlat(true);
   b->SetCaption("");
   b->SetCursor(crHandPoint);
@@ -58,8 +60,8 @@ void TInfoForm1::CreateComponents() {
   // Each flat button lies over its label, a little wider, and takes its clicks.
   Label3 = AddressLabel(this, Panel1, "Label3", 70, 69, 111, std::string("mail : ") + kSupportMail);
   Label2 = AddressLabel(this, Panel1, "Label2", 81, 86, 87, std::string("url : ") + kWebHost);
-  SpeedButton3 = LinkButton(this, Panel1, "SpeedButton3", " ZANTORILにメールを送信");
-  SpeedButton1 = LinkButton(this, Panel1, "SpeedButton1", " ZANTORILのサイトにアクセス");
+  SpeedButton3 = LinkButton(this, Panel1, "SpeedButton3", 65, 69, 120, " ZANTORILにメールを送信");
+  SpeedButton1 = LinkButton(this, Panel1, "SpeedButton1", 76, 86, 96, " ZANTORILのサイトにアクセス");
 
   SpeedButton2 = Create<TSpeedButton>(this, Panel1, "SpeedButton2", 85, 104, 77, 16);
   SpeedButton2->SetCaption("CLOSE (&X)");
@@ -72,12 +74,4 @@ void TInfoForm1::CreateComponents() {
   SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
   SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
   SpeedButton3->OnClick = [this](TObject* s) { SpeedButton3Click(s); };
-}
-
-// Each flat button lies over its label, 5 pixels further left and 9 wider,
-// so that a click just beside the text still reaches it; the labels have
-// taken the size of their text by now.
-void TInfoForm1::Loaded() {
-  for (auto [button, label] : {std::pair{SpeedButton3, Label3}, std::pair{SpeedButton1, Label2}})
-    button->SetBounds(label->Left() - 5, label->Top(), label->Width() + 9, 11);
 }

@@ -173,6 +173,7 @@ void TMainForm1::CreateComponents() {
   MediaPlayer1 = new TMediaPlayer(this);
   MediaPlayer1->SetName("MediaPlayer1");
   MediaPlayer1->SetVisible(false);
+  MediaPlayer1->SetVisibleButtons({});
 
   AppHint1 = new TAppHint(this);
   AppHint1->SetName("AppHint1");
@@ -223,6 +224,9 @@ void TMainForm1::CreateComponents() {
   DirectoryListBox1->SetDirLabel(Label2);
   DirectoryListBox1->SetHint(" フォルダの指定");
   DirectoryListBox1->SetShowHint(true);
+  // Under the tree and never seen: the tree shrinks with the window and
+  // would no longer cover it, so it is not shown at all.
+  DirectoryListBox1->SetVisible(false);
   FolderView1 = Create<TFolderView>(this, Panel2, "FolderView1", 0, 18, 132, 308);
   FolderView1->SetAlign(alClient);
   FolderView1->SetColor(clWhite);
@@ -348,6 +352,7 @@ void TMainForm1::CreateComponents() {
   DriveComboBox1->SetDirList(DirectoryListBox1);
   DriveComboBox1->SetHint(" ドライブの指定");
   DriveComboBox1->SetShowHint(true);
+  DriveComboBox1->SetVisible(false);  // never seen, as the folder list above
 
   FolderView1->BringToFront();  // the tree covers the drive list
 

@@ -12,7 +12,7 @@ packages=(
   libjpeg62-turbo-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth openbox libxcb1-dev
   clang libclang-rt-14-dev
   libfontconfig-dev
   ffmpeg libjpeg-turbo-progs

@@ -1,5 +1,7 @@
 #include "platform/vcl/Form.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -71,7 +73,29 @@ void TCustomForm::ApplyWindowFlags() {
   if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
   const bool wasVisible = Widget()->isVisible();
   Widget()->setWindowFlags(flags);
+  ApplySizeLimits();
   if (wasVisible) Widget()->show();
+}
+
+bool TCustomForm::FixedSize() const {
+  return borderStyle_ == bsSingle || borderStyle_ == bsDialog || borderStyle_ == bsToolWindow;
+}
+
+// A form without a sizing frame tells the window manager its one size, so
+// that the window offers neither resizing nor maximising.
+void TCustomForm::ApplySizeLimits() {
+  if (FixedSize()) {
+    Widget()->setFixedSize(std::max(0, Width()), std::max(0, Height()));
+  } else {
+    Widget()->setMinimumSize(0, 0);
+    Widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+}
+
+void TCustomForm::SetBounds(int left, int top, int width, int height) {
+  // The limits move first, or the window would keep its old size.
+  if (FixedSize()) Widget()->setFixedSize(std::max(0, width), std::max(0, height));
+  TWinControl::SetBounds(left, top, width, height);
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
@@ -122,7 +146,10 @@ void TCustomForm::SetWindowState(TWindowState state) {
       break;
     case wsMinimized:
       if (old == wsNormal) normalBounds_ = QRect(Left(), Top(), Width(), Height());
-      if (w->isVisible()) w->setWindowState(Qt::WindowMinimized);
+      if (w->isVisible()) {
+        w->setWindowState(Qt::WindowMinimized);
+        iconified_ = true;
+      }
       // The window's size does not change, but the form hears of the new state.
       vcl::Guarded([this] { Resize(); });
       break;
@@ -133,6 +160,7 @@ void TCustomForm::SetWindowState(TWindowState state) {
 // takes the state the window came back in, and hears of it as of a resize,
 // once, whether or not the window came back in another size.
 void TCustomForm::WindowStateChangedBySystem() {
+  if (Widget()->isMinimized()) iconified_ = true;
   if (windowState_ != wsMinimized || Widget()->isMinimized() || !Widget()->isVisible()) return;
   windowState_ = Widget()->isMaximized() ? wsMaximized : wsNormal;
   const int width = Width(), height = Height();
@@ -149,14 +177,19 @@ void TCustomForm::WindowGeometryChanged() {
   UpdateBoundsFromWindow(g.x(), g.y(), g.width(), g.height());
 }
 
-void TCustomForm::PlaceForFirstShow() {
-  if (shownOnce_) return;
+// A screen-centred form is centred at every showing, so that it comes back
+// centred after the user moved it; the desktop- and main-form-centred forms
+// are placed at their first showing only and then stay where the user puts them.
+void TCustomForm::PlaceForShow() {
+  const bool first = !shownOnce_;
   shownOnce_ = true;
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   QRect area;
-  if (position_ == poDesktopCenter) area = screen->virtualGeometry();
-  else if (position_ == poScreenCenter || position_ == poMainFormCenter) area = screen->geometry();
+  if (position_ == poScreenCenter) area = screen->geometry();
+  else if (!first) return;
+  else if (position_ == poDesktopCenter) area = screen->virtualGeometry();
+  else if (position_ == poMainFormCenter) area = screen->geometry();
   else return;
   SetBounds(area.x() + (area.width() - Width()) / 2, area.y() + (area.height() - Height()) / 2, Width(), Height());
 }
@@ -166,17 +199,44 @@ void TCustomForm::SetVisible(bool visible) {
 }
 
 void TCustomForm::Show() {
-  PlaceForFirstShow();
   const bool wasVisible = Visible();
+  if (!wasVisible) PlaceForShow();
   StoreVisible(true);
   if (!wasVisible && OnShow) OnShow(this);
   QWidget* w = Widget();
+  if (!wasVisible && iconified_ && windowState_ != wsMinimized) ForgetIconicStart();
+  if (!wasVisible) TellWindowManagerItsPlace();
   w->setGeometry(Left(), Top(), Width(), Height());
   if (windowState_ == wsMaximized) w->showMaximized();
   else if (windowState_ == wsMinimized) w->showMinimized();
   else w->show();
   w->raise();
   if (w->windowHandle()) w->windowHandle()->requestActivate();
+}
+
+// What the X window manager needs to hear before the window is mapped: a
+// tool window is typed a tool bar, for which the managers that honour the
+// window type (openbox) offer neither minimising nor maximising, so that
+// only its close box stays.
+void TCustomForm::TellWindowManagerItsPlace() {
+  QWidget* w = Widget();
+  if (borderStyle_ == bsToolWindow) {
+    w->winId();  // the type reaches only a window that exists
+    w->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+  }
+}
+
+// A window that was minimised once keeps asking the X window manager to map
+// it minimised (its initial-state hint) even after the manager restored it,
+// so that a later showing would bring it back as an icon. Any state change
+// of the hidden window that is not a minimising sets that hint to normal
+// again; the window's own state is put back at once.
+void TCustomForm::ForgetIconicStart() {
+  iconified_ = false;
+  QWidget* w = Widget();
+  const Qt::WindowStates kept = w->windowState() & ~Qt::WindowMinimized;
+  w->setWindowState(kept ^ Qt::WindowFullScreen);
+  w->setWindowState(kept);
 }
 
 void TCustomForm::Hide() {

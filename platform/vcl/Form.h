@@ -49,6 +49,7 @@ class TCustomForm : public TWinControl {
   void SetMenu(TMainMenu* menu);
   TRect AlignRect() const override;
 
+  void SetBounds(int left, int top, int width, int height) override;
   void SetVisible(bool visible) override;
   void Show();
   void Hide();
@@ -90,7 +91,12 @@ class TCustomForm : public TWinControl {
  private:
   friend class vcl::FormWidget;
   void ApplyWindowFlags();
-  void PlaceForFirstShow();
+  // True for the border styles without a sizing frame.
+  bool FixedSize() const;
+  void ApplySizeLimits();
+  void PlaceForShow();
+  void ForgetIconicStart();
+  void TellWindowManagerItsPlace();
   void WindowGeometryChanged();
   void WindowStateChangedBySystem();
   void WindowCloseRequested();
@@ -104,6 +110,7 @@ class TCustomForm : public TWinControl {
   TMainMenu* menu_ = nullptr;
   QRect normalBounds_;
   bool shownOnce_ = false;
+  bool iconified_ = false;  // minimised at some time since its last showing began
   bool modal_ = false;
   TModalResult modalResult_ = mrNone;
   bool moving_ = false;

@@ -1,6 +1,8 @@
 // Shows the title, browsing and about windows on a real X server (run under
-// xvfb-run) and takes what the server shows of each, so that the windows
-// are checked as a window system draws them, not only as Qt renders them.
+// xvfb-run) with a window manager (openbox) and takes what the server shows
+// of each, so that the windows are checked as a window system draws them,
+// not only as Qt renders them; then checks what the window manager makes of
+// them: minimising and restoring, the about window's actions.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -8,16 +10,32 @@
 #include <QTest>
 #include <QTimer>
 #include <QDir>
+#include <algorithm>
+#include <memory>
 
 #include "app/InfoWindow1.h"
 #include "app/MainWindow1.h"
 #include "app/TitleWindow1.h"
 #include "platform/vcl/ShineSpeedButton.h"
 #include "tests/support/ProgramBoot.h"
+#include "tests/xvfb/WindowManager.h"
 
 namespace {
 
 using testing_support::ProgramTest;
+
+// openbox manages the screen for the whole check; it is started before the
+// first window is made, as a desktop's window manager would be.
+class WindowManagerEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { openbox_ = std::make_unique<xvfb::Openbox>(); }
+  void TearDown() override { openbox_.reset(); }
+  static bool Running() { return openbox_ && openbox_->Started(); }
+
+ private:
+  static inline std::unique_ptr<xvfb::Openbox> openbox_;
+};
+const auto* const kWindowManager = ::testing::AddGlobalTestEnvironment(new WindowManagerEnvironment);
 
 // What the X server shows where the form's window lies.
 QImage ScreenPixels(TCustomForm* form, const std::string& name) {
@@ -58,6 +76,80 @@ TEST_F(ProgramTest, WindowsShowOnARealXServer) {
   });
   InfoForm1->ShowModal();
   EXPECT_GT(DrawnPixels(about), 3000) << "the white panel and the logo";
+}
+
+std::uint32_t XWindow(TCustomForm* form) { return static_cast<std::uint32_t>(form->Widget()->winId()); }
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The title window shown with its animation at its end, as the user meets it.
+class UnderWindowManager : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run this check under xvfb-run";
+    if (!WindowManagerEnvironment::Running()) GTEST_SKIP() << "openbox could not be started (scripts/install-deps.sh installs it)";
+    ASSERT_TRUE(x_.Connected());
+    Boot();
+    ShowMainForm();
+    for (int tick = 0; tick < 33; ++tick) TitleForm1->Timer1Timer(nullptr);
+  }
+  // Waits, letting Qt run, until the window manager reports what is asked.
+  bool Until(const std::function<bool()>& holds) { return QTest::qWaitFor(holds, 5000); }
+  void BrowseEntry() {
+    QTest::mouseClick(TitleForm1->SpeedButton1->Widget(), Qt::LeftButton);
+    ASSERT_TRUE(Until([&] { return x_.WmState(XWindow(MainForm1)) == 1; })) << "the browsing window is mapped";
+    QTest::qWait(300);  // until the manager has taken it over
+  }
+
+  xvfb::XServer x_;
+};
+
+TEST_F(UnderWindowManager, BrowseEntryBringsAMinimisedAndRestoredWindowBackNormal) {
+  BrowseEntry();
+  const std::uint32_t browsing = XWindow(MainForm1);
+  QTest::mouseClick(MainForm1->SSButton7->Widget(), Qt::LeftButton);  // "＿"
+  ASSERT_TRUE(Until([&] { return x_.WmState(browsing) == 3; })) << "minimised";
+  QTest::qWait(300);
+  ASSERT_TRUE(Until([&] {
+    x_.ActivateAsTaskBar(browsing);
+    QTest::qWait(100);
+    return x_.WmState(browsing) == 1 && !MainForm1->Widget()->isMinimized();
+  }))
+      << "restored through the window manager";
+  QTest::qWait(200);
+  QTest::mouseClick(MainForm1->SSButton21->Widget(), Qt::LeftButton);  // Return
+  ASSERT_TRUE(Until([&] { return TitleForm1->Widget()->isVisible() && !MainForm1->Widget()->isVisible(); }));
+
+  QTest::mouseClick(TitleForm1->SpeedButton1->Widget(), Qt::LeftButton);
+  Until([&] { return x_.WmState(browsing) == 1; });
+  QTest::qWait(300);
+  EXPECT_EQ(x_.WmState(browsing), 1) << "shown, not iconic";
+  EXPECT_FALSE(Contains(x_.AtomNames(browsing, "_NET_WM_STATE"), "_NET_WM_STATE_HIDDEN"));
+  EXPECT_FALSE(MainForm1->Widget()->isMinimized());
+  EXPECT_EQ(MainForm1->WindowState(), wsNormal);
+  EXPECT_GT(DrawnPixels(ScreenPixels(MainForm1, "browsing_window_after_restore")), 5000)
+      << "the screen shows the browsing window, not black";
+}
+
+TEST_F(UnderWindowManager, AboutWindowOffersOnlyMovingAndClosing) {
+  std::vector<std::string> actions, state;
+  QTimer::singleShot(0, [&] {
+    Until([&] { return x_.WmState(XWindow(InfoForm1)) == 1 && !x_.AtomNames(XWindow(InfoForm1), "_NET_WM_ALLOWED_ACTIONS").empty(); });
+    QTest::qWait(200);
+    actions = x_.AtomNames(XWindow(InfoForm1), "_NET_WM_ALLOWED_ACTIONS");
+    ScreenPixels(InfoForm1, "about_window_managed");
+    InfoForm1->Close();
+  });
+  InfoForm1->ShowModal();
+  ASSERT_FALSE(actions.empty()) << "the window manager lists the window's actions";
+  EXPECT_TRUE(Contains(actions, "_NET_WM_ACTION_CLOSE"));
+  EXPECT_TRUE(Contains(actions, "_NET_WM_ACTION_MOVE"));
+  for (const char* refused : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                              "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_FULLSCREEN"})
+    EXPECT_FALSE(Contains(actions, refused)) << refused;
 }
 
 }  // namespace

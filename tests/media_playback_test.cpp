@@ -293,25 +293,40 @@ TEST_F(MediaPlaybackTest, MidiWithoutASoundFontThrowsAClearError) {
   EXPECT_NO_THROW(TimedPlayback::Open(Fixture("sound_type1.mid"), MediaKind::Sound, QSize()));
 }
 
-TEST_F(MediaPlaybackTest, UnreadableFilesThrow) {
+TEST_F(MediaPlaybackTest, UnreadableFilesThrowAMessageNamingTheFileAndTheCause) {
   std::mt19937 random(7);
   std::vector<char> noise(20000);
   for (char& byte : noise) byte = static_cast<char>(random());
-  const std::pair<const char*, MediaKind> cases[] = {
-      {"noise.avi", MediaKind::Movie}, {"noise.mpg", MediaKind::Movie}, {"noise.wav", MediaKind::Sound},
-      {"noise.mid", MediaKind::Sound}, {"empty.avi", MediaKind::Movie}, {"empty.wav", MediaKind::Sound}};
-  for (const auto& [name, kind] : cases) {
-    const fs::path path = scratch_.Path() / name;
-    std::ofstream out(path, std::ios::binary);
-    if (std::string(name).starts_with("noise")) out.write(noise.data(), static_cast<std::streamsize>(noise.size()));
-    out.close();
-    EXPECT_THROW(TimedPlayback::Open(QString::fromStdString(path.string()), kind, QSize(160, 120)), Exception)
-        << name;
+  for (const char* name : {"noise.avi", "noise.mpg", "noise.wav", "noise.mid"}) {
+    std::ofstream(scratch_.Path() / name, std::ios::binary).write(noise.data(), static_cast<std::streamsize>(noise.size()));
   }
-  // A sound is no movie, and a missing file is neither.
-  EXPECT_THROW(TimedPlayback::Open(Fixture("sound_s16.wav"), MediaKind::Movie, QSize()), Exception);
-  EXPECT_THROW(TimedPlayback::Open(Fixture("no_such_file.avi"), MediaKind::Movie, QSize()), Exception);
-  EXPECT_THROW(TimedPlayback::Open(Fixture("movie_mpeg1.mpg"), MediaKind::Image, QSize()), Exception);
+  for (const char* name : {"empty.avi", "empty.wav"}) std::ofstream(scratch_.Path() / name, std::ios::binary);
+  const auto scratch = [&](const char* name) { return QString::fromStdString((scratch_.Path() / name).string()); };
+  struct Case {
+    QString path;
+    MediaKind kind;
+    const char* cause;
+  };
+  const char* damaged = "壊れているか";
+  const Case cases[] = {
+      {scratch("noise.avi"), MediaKind::Movie, damaged}, {scratch("noise.mpg"), MediaKind::Movie, damaged},
+      {scratch("noise.wav"), MediaKind::Sound, damaged}, {scratch("noise.mid"), MediaKind::Sound, damaged},
+      {scratch("empty.avi"), MediaKind::Movie, damaged}, {scratch("empty.wav"), MediaKind::Sound, damaged},
+      // A sound is no movie, a missing file is neither, and a movie is no picture.
+      {Fixture("sound_s16.wav"), MediaKind::Movie, damaged},
+      {Fixture("no_such_file.avi"), MediaKind::Movie, "見つかりません"},
+      {Fixture("movie_mpeg1.mpg"), MediaKind::Image, "読める画像、動画、音のファイルではありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    try {
+      TimedPlayback::Open(c.path, c.kind, QSize(160, 120));
+      ADD_FAILURE() << "opened";
+    } catch (const Exception& e) {
+      EXPECT_NE(e.Message().find(c.path.toStdString()), std::string::npos) << e.Message();
+      EXPECT_NE(e.Message().find(c.cause), std::string::npos) << e.Message();
+    }
+  }
 }
 
 TEST_F(MediaPlaybackTest, DestroyedWhilePlayingReturnsPromptly) {

@@ -12,6 +12,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -100,7 +101,12 @@ MovieDemuxer::MovieDemuxer(const std::string& path, const std::string& fileLabel
   // "file:" keeps a name with a colon from reading as another protocol.
   const std::string url = "file:" + path;
   int result = avformat_open_input(&format_, url.c_str(), nullptr, nullptr);
-  if (result < 0) throw Exception(DamagedFileMessage(fileLabel, FfmpegErrorText(result)));
+  if (result < 0) {
+    // Gone or closed since the probe read it: the system's reason; else the content's fault.
+    const int error = AVUNERROR(result);
+    const bool system = error == ENOENT || error == ENOTDIR || error == EACCES || error == EPERM;
+    throw Exception(system ? CannotReadMessage(fileLabel, error) : DamagedFileMessage(fileLabel, FfmpegErrorText(result)));
+  }
   try {
     // Checked twice: the container's header, before the stream search
     // decodes a frame, and what the search found for streams whose

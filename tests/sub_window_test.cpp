@@ -158,6 +158,22 @@ TEST_F(SubWindow, APressOnASoundAfterAnImageSwitchesTheButtons) {
   EXPECT_FALSE(Sub().SSButton5->Enabled());
 }
 
+TEST_F(SubWindow, ANameThatIsNotUtf8KeepsItsBytesAndShowsTheReplacementMark) {
+  const std::string name = "caf\xE9.png";
+  testing_support::WritePicture(folder_.File(name), 0x336699);
+  BrowseFolder();
+  ASSERT_EQ(Sub().SLabel4->Caption(), name);
+  EXPECT_EQ(SelectedFilePath(Sub()), folder_.File(name));
+  ProcessEvents(20);
+  const QImage shown = Sub().Widget()->grab().toImage();
+  Sub().SLabel4->SetCaption(win::DisplayText(name).toStdString());
+  ProcessEvents(20);
+  EXPECT_EQ(Sub().Widget()->grab().toImage(), shown) << "drawn as its display text";
+  Sub().SLabel4->SetCaption("cafe.png");
+  ProcessEvents(20);
+  EXPECT_NE(Sub().Widget()->grab().toImage(), shown);
+}
+
 // ---- Folder label and full path ------------------------------------------
 
 struct FolderCase {
@@ -293,28 +309,38 @@ TEST_F(SubWindow, PrintGoesThroughBothDialogsToALandscapePageWithinTheMargins) {
   EXPECT_LT(red.right(), blue.left());
 }
 
-TEST_F(SubWindow, FullScreenOpensTheFileWithTheForwardEffect) {
+// The effect list's entries: "EFFECT-なし" first, then two with effects.
+class FullScreen : public SubWindow, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FullScreen, OpensTheSelectedFileWithTheForwardEffect) {
   AddFixture("image_png_palette.png", "a.png");
   AddFixture("image_bmp_24bit.bmp", "b.bmp");
   BrowseFolder();
   ChooseLayoutAndSettle(kFour);
+  PickEffect(GetParam());
   Press(PanelOf(kFour, 2));
-  MainForm1->EffectNext = 0;
   QString shownFile;
+  int shownEffect = -1;
   bool shown = false;
   QTimer::singleShot(100, [&] {
     shown = FullForm1->Visible();
     shownFile = FullForm1->FullImage1->FileName();
+    shownEffect = FullForm1->FullImage1->Effect();
     FullForm1->Close();
   });
   ClearCues();
   Click(Sub().SSButton1);
   EXPECT_TRUE(shown);
   EXPECT_EQ(shownFile.toStdString(), folder_.File("b.bmp"));
+  EXPECT_EQ(shownEffect, MainForm1->EffectNext);
+  if (GetParam() == 0) EXPECT_EQ(shownEffect, 0);
+  else EXPECT_NE(shownEffect, 0);
   EXPECT_FALSE(FullForm1->Visible());
   EXPECT_EQ(Voices(), std::vector<std::string>{"Vo_m12.wav"});
   EXPECT_TRUE(errors_.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(EffectEntries, FullScreen, ::testing::Values(0, 1, 4));
 
 // Folder names that a command line would split or take for an option.
 class AwkwardFolders : public SubWindow, public ::testing::WithParamInterface<const char*> {};

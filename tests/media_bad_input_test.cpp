@@ -160,6 +160,18 @@ Bytes JpegWithUndefinedTable() {
   return b;
 }
 
+// The baseline JPEG marked as hierarchical (SOF5), a process no decoder here reads.
+Bytes HierarchicalJpeg() {
+  Bytes b = ReadAll(media_test::MediaDir() / "image_jpeg_baseline.jpg");
+  for (std::size_t i = 2; i + 1 < b.size(); ++i) {
+    if (b[i] == 0xFF && b[i + 1] == 0xC0) {
+      b[i + 1] = 0xC5;
+      break;
+    }
+  }
+  return b;
+}
+
 // A PNG cut after its header: the signature and IHDR, no picture data.
 Bytes PngWithoutData() {
   const Bytes whole = ReadAll(media_test::MediaDir() / "image_png_alpha.png");
@@ -310,6 +322,8 @@ TEST_F(MediaBadInputTest, EachRefusalNamesTheFileAndItsCauseInJapanese) {
   const Case cases[] = {
       {"empty.png", [](const fs::path& p) { WriteAll(p, {}); }, "空のファイル"},
       {"note.jpg", [](const fs::path& p) { std::ofstream(p) << "Only a few words of text, not a picture.\n"; },
+       "読める画像、動画、音のファイルではありません"},
+      {"hierarchical.jpg", [](const fs::path& p) { WriteAll(p, HierarchicalJpeg()); },
        "読める画像、動画、音のファイルではありません"},
       {"cut.png", [](const fs::path& p) { WriteAll(p, PngWithoutData()); }, "壊れているか"},
       {"table.jpg", [](const fs::path& p) { WriteAll(p, JpegWithUndefinedTable()); }, "壊れているか"},

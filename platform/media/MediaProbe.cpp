@@ -92,11 +92,9 @@ MediaKind KindOfStreams(const QString& path, const AVInputFormat* format) {
 // The JPEG coding processes that a decoder here reads: libjpeg-turbo takes
 // the sequential and progressive ones, Huffman or arithmetic coded, FFmpeg
 // the lossless one. FFmpeg's own probe knows only some of them.
-bool IsReadableJpeg(const std::uint8_t* data, std::size_t size) {
-  const std::optional<std::uint8_t> marker = JpegFrameMarker(data, size);
-  if (!marker) return false;
+bool IsReadableJpegProcess(std::uint8_t frameMarker) {
   constexpr std::uint8_t kReadable[] = {0xC0, 0xC1, 0xC2, 0xC3, 0xC9, 0xCA};
-  return std::find(std::begin(kReadable), std::end(kReadable), *marker) != std::end(kReadable);
+  return std::find(std::begin(kReadable), std::end(kReadable), frameMarker) != std::end(kReadable);
 }
 
 }  // namespace
@@ -105,7 +103,11 @@ ProbeResult ProbeBytes(const std::uint8_t* data, std::size_t size) {
   QuietFfmpegLog();
   if (HasMidiHeader(data, size)) return {MediaKind::Sound, "midi"};
   if (size == 0) return {};
-  if (IsReadableJpeg(data, size)) return {MediaKind::Image, "jpeg_pipe"};
+  if (const std::optional<std::uint8_t> jpeg = JpegFrameMarker(data, size)) {
+    // The others (hierarchical, arithmetic lossless) are JPEGs that no decoder here reads.
+    if (IsReadableJpegProcess(*jpeg)) return {MediaKind::Image, "jpeg_pipe"};
+    return {};
+  }
   const AVInputFormat* format = ProbeFormat(data, size);
   if (!format) return {};
   return {KindOfFormat(format->name), format->name};

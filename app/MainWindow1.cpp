@@ -1,5 +1,6 @@
 #include "app/MainWindow1.h"
 
+#include "app/Layouts.h"
 #include "app/SoundCues.h"
 #include "app/SubWindow1.h"
 #include "app/TitleWindow1.h"
@@ -9,6 +10,7 @@
 #include "platform/vcl/ShadowLabel.h"
 #include "platform/vcl/ShineSpeedButton.h"
 #include "platform/vcl/TrackBar.h"
+#include "platform/win/FileNameText.h"
 #include "platform/win/SoundCall.h"
 
 TMainForm1* MainForm1 = nullptr;
@@ -34,15 +36,11 @@ void TMainForm1::FormClose(TObject*, TCloseAction&) {
 
 void TMainForm1::FormShow(TObject*) {
   if (Shown != 0) return;
-  TGKitMultimediaPlay* first = nullptr;
-  if (SSButton1->Down()) first = Image1_1;
-  else if (SSButton2->Down()) first = Image2_1;
-  else if (SSButton3->Down()) first = Image4_1;
-  else if (SSButton4->Down()) first = Image8_1;
-  else if (SSButton5->Down()) first = Image16_1;
-  if (first) {
+  const int layout = layouts::CurrentLayout(*this);
+  if (layout >= 0) {
+    TGKitMultimediaPlay* first = layouts::MediaPanel(*this, layout, 1);
     SelMediaType = first->MediaType();
-    SelFileName = first->FileName().toStdString();
+    SelFileName = win::WideToFileName(first->FileName());
   }
   Button6Click(nullptr);
   Shown = 1;
@@ -75,31 +73,30 @@ void TMainForm1::FormResize(TObject*) {
 
   Image2_1->SetHeight(hH);
 
-  for (TGKitMultimediaPlay* p : {Image4_1, Image4_2, Image4_3, Image4_4}) p->SetHeight(hH);
-  Image4_3->SetTop(hH);
-  Image4_4->SetTop(hH);
-  for (TGKitMultimediaPlay* p : {Image4_1, Image4_2, Image4_3, Image4_4}) p->SetWidth(hW);
-  Image4_2->SetLeft(hW);
-  Image4_4->SetLeft(hW);
-
-  TGKitMultimediaPlay* const eight[] = {Image8_1, Image8_2, Image8_3, Image8_4,
-                                        Image8_5, Image8_6, Image8_7, Image8_8};
-  for (TGKitMultimediaPlay* p : eight) p->SetHeight(hH);
-  for (int k = 4; k < 8; ++k) eight[k]->SetTop(hH);
-  for (TGKitMultimediaPlay* p : eight) p->SetWidth(qW);
+  // The 4-, 8- and 16-panel grids, by the layout table's panel order (row by row).
   const int columnLeft[] = {0, qW + 1, hW, hW + qW};
-  for (int k = 0; k < 8; ++k)
-    if (k % 4 != 0) eight[k]->SetLeft(columnLeft[k % 4]);
-
-  TGKitMultimediaPlay* const sixteen[] = {Image16_1,  Image16_2,  Image16_3,  Image16_4,  Image16_5,  Image16_6,
-                                          Image16_7,  Image16_8,  Image16_9,  Image16_10, Image16_11, Image16_12,
-                                          Image16_13, Image16_14, Image16_15, Image16_16};
   const int rowTop[] = {0, qH + 1, hH, hH + qH};
-  for (TGKitMultimediaPlay* p : sixteen) p->SetHeight(qH);
-  for (int k = 4; k < 16; ++k) sixteen[k]->SetTop(rowTop[k / 4]);
-  for (TGKitMultimediaPlay* p : sixteen) p->SetWidth(qW);
-  for (int k = 0; k < 16; ++k)
-    if (k % 4 != 0) sixteen[k]->SetLeft(columnLeft[k % 4]);
+  for (int k = 0; k < 4; ++k) {
+    TGKitMultimediaPlay* p = layouts::MediaPanel(*this, 2, k + 1);
+    p->SetHeight(hH);
+    if (k >= 2) p->SetTop(hH);
+    p->SetWidth(hW);
+    if (k % 2 != 0) p->SetLeft(hW);
+  }
+  for (int k = 0; k < 8; ++k) {
+    TGKitMultimediaPlay* p = layouts::MediaPanel(*this, 3, k + 1);
+    p->SetHeight(hH);
+    if (k >= 4) p->SetTop(hH);
+    p->SetWidth(qW);
+    if (k % 4 != 0) p->SetLeft(columnLeft[k % 4]);
+  }
+  for (int k = 0; k < 16; ++k) {
+    TGKitMultimediaPlay* p = layouts::MediaPanel(*this, 4, k + 1);
+    p->SetHeight(qH);
+    if (k >= 4) p->SetTop(rowTop[k / 4]);
+    p->SetWidth(qW);
+    if (k % 4 != 0) p->SetLeft(columnLeft[k % 4]);
+  }
 }
 
 void TMainForm1::Panel5Resize(TObject*) {

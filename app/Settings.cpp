@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include "app/Layouts.h"
 #include "app/MainWindow1.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/IniFile.h"
@@ -9,13 +10,6 @@
 namespace {
 
 const char* const kSection = "SET0";
-
-// The layout buttons in the order of their "SHEET" numbers 1 to 5.
-TShineSpeedButton* LayoutButton(int sheet) {
-  TShineSpeedButton* buttons[] = {MainForm1->SSButton1, MainForm1->SSButton2, MainForm1->SSButton3,
-                                  MainForm1->SSButton4, MainForm1->SSButton5};
-  return buttons[sheet - 1];
-}
 
 }  // namespace
 
@@ -36,16 +30,10 @@ void RestoreDisplayOptions(const TIniFile& ini) {
 
 void RestoreLayout(const TIniFile& ini) {
   TMainForm1& m = *MainForm1;
-  const int sheet = ini.ReadInteger(kSection, "SHEET", 0);
-  if (sheet < 1 || sheet > 5) return;
-  LayoutButton(sheet)->SetDown(true);
-  switch (sheet) {
-    case 1: m.SSButton1Click(nullptr); break;
-    case 2: m.SSButton2Click(nullptr); break;
-    case 3: m.SSButton3Click(nullptr); break;
-    case 4: m.SSButton4Click(nullptr); break;
-    case 5: m.SSButton5Click(nullptr); break;
-  }
+  const int layout = layouts::LayoutOfSheet(ini.ReadInteger(kSection, "SHEET", 0));
+  if (layout < 0) return;
+  layouts::Button(m, layout)->SetDown(true);
+  layouts::ClickButton(m, layout);
 }
 
 void RestoreSoundToggles(const TIniFile& ini) {
@@ -62,10 +50,6 @@ void SaveOptions(TIniFile& ini) {
   ini.WriteBool(kSection, "AUTOPLAY", m.SSButton22->Down());
   ini.WriteBool(kSection, "VOICE", m.SSButton19->Down());
   ini.WriteBool(kSection, "SE", m.SSButton20->Down());
-  for (int sheet = 1; sheet <= 5; ++sheet) {
-    if (LayoutButton(sheet)->Down()) {
-      ini.WriteInteger(kSection, "SHEET", sheet);
-      break;
-    }
-  }
+  const int layout = layouts::CurrentLayout(m);
+  if (layout >= 0) ini.WriteInteger(kSection, "SHEET", layouts::kLayouts[static_cast<size_t>(layout)].sheet);
 }

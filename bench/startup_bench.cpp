@@ -1,6 +1,8 @@
 // Start-up time: from the process start to the title window shown, against
-// a bare Qt program that shows one empty window, measured side by side in
-// one run (the two are started in turns). Prints the ratio; never fails.
+// two yardsticks, measured side by side in one run (the programs are started
+// in turns): a bare Qt program that shows one empty window, and one whose
+// window paints a line of Japanese text in the IPA font, as every window
+// with text pays for its font set-up. Prints both ratios; never fails.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -53,25 +55,28 @@ std::string ProbeDir() {
   return path.substr(0, path.find_last_of('/') + 1);
 }
 
-std::vector<double> g_bare, g_orvanta;
+std::vector<double> g_bare, g_text, g_orvanta;
 
-// The two run in turns, so that both see the same machine.
+// The three run in turns, so that all see the same machine.
 void BM_StartupInTurns(benchmark::State& state) {
   const std::string bare = ProbeDir() + "bare_window_probe";
+  const std::string text = ProbeDir() + "japanese_text_probe";
   const std::string orvanta = ProbeDir() + "orvanta_startup_probe";
   for (auto _ : state) {
     const double b = SecondsToShown(bare);
+    const double t = SecondsToShown(text);
     const double o = SecondsToShown(orvanta);
-    if (b < 0 || o < 0) {
+    if (b < 0 || t < 0 || o < 0) {
       state.SkipWithError("a probe did not report its window");
       return;
     }
     g_bare.push_back(b);
+    g_text.push_back(t);
     g_orvanta.push_back(o);
     state.SetIterationTime(o);
   }
 }
-BENCHMARK(BM_StartupInTurns)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupInTurns)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -87,10 +92,11 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const double bare = Median(g_bare), orvanta = Median(g_orvanta);
-  if (bare > 0)
-    std::printf("start-up to the window shown (median of %zu): bare Qt window %.1f ms, Orvanta title window %.1f ms, "
-                "ratio %.2f (target at most 2.0)\n",
-                g_bare.size(), bare * 1000, orvanta * 1000, orvanta / bare);
+  const double bare = Median(g_bare), text = Median(g_text), orvanta = Median(g_orvanta);
+  if (bare > 0 && text > 0)
+    std::printf("start-up to the window shown (median of %zu): bare Qt window %.1f ms, Qt window with Japanese text "
+                "%.1f ms, Orvanta title window %.1f ms; ratio to the bare window %.2f (target at most 2.0), "
+                "to the text window %.2f (target at most 1.5)\n",
+                g_bare.size(), bare * 1000, text * 1000, orvanta * 1000, orvanta / bare, orvanta / text);
   return 0;
 }

@@ -613,18 +613,41 @@ QImage WithPopups(QWidget* window, std::initializer_list<QMenu*> popups) {
   return image;
 }
 
+// A 4:3 landscape: sky above, a green field below, the sun at the upper right.
+void WriteLandscape(const std::string& path) {
+  QImage image(640, 480, QImage::Format_RGB32);
+  QPainter painter(&image);
+  QLinearGradient sky(0, 0, 0, 300);
+  sky.setColorAt(0, QColor(40, 90, 190));
+  sky.setColorAt(1, QColor(170, 210, 240));
+  painter.fillRect(0, 0, 640, 300, sky);
+  painter.fillRect(0, 300, 640, 180, QColor(0x30, 0x90, 0x30));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(250, 220, 60));
+  painter.drawEllipse(QPoint(500, 110), 50, 50);
+  painter.end();
+  ASSERT_TRUE(image.save(QString::fromStdString(path), "PNG"));
+}
+
 TEST_F(FullViewer, PicturesOfThePictureAndOfTheOpenMenu) {
   BrowseFolder(2);
-  WritePicture(PictureFile(0), 0x008080, 400, 300);
+  WriteLandscape(PictureFile(0));
   ChooseLayout(0);
   WhileOpen([&] {
     ProcessEvents(20);
     const QImage shown = testing_support::SaveScreenshot(FullForm1->Widget(), "full_viewer_picture");
     const int bar = FullForm1->MainMenu1->BarHeight();
-    // Stretched across the width below the bar, centred, with black above and below.
-    const int middle = bar + (shown.height() - bar) / 2;
-    EXPECT_EQ(shown.pixel(2, middle), Pixel(0x008080));
-    EXPECT_EQ(shown.pixel(shown.width() / 2, bar + 2), qRgb(0, 0, 0));
+    // Stretched across the whole width below the bar and centred, keeping
+    // its proportions: black bands above and below.
+    const int height = shown.width() * 3 / 4;
+    const int top = bar + (shown.height() - bar - height) / 2;
+    ASSERT_GT(top, bar + 4);
+    EXPECT_EQ(shown.pixel(shown.width() / 2, top - 3), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(shown.width() / 2, top + height + 2), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(3, top + height - 5), qRgb(0x30, 0x90, 0x30));  // the field, bottom left
+    const QRgb sun = shown.pixel(shown.width() * 500 / 640, top + height * 110 / 480);
+    EXPECT_GT(qRed(sun), 230);
+    EXPECT_LT(qBlue(sun), 100);
 
     QMenuBar* menuBar = FullForm1->MainMenu1->Bar();
     menuBar->setActiveAction(FullForm1->suto1->Action());

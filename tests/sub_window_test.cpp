@@ -243,24 +243,28 @@ TEST_F(SubWindow, CopyPutsTheWholeImageOnTheClipboard) {
   EXPECT_TRUE(errors_.empty());
 }
 
-// Accepts every modal dialog as it opens and notes its class.
-class DialogAccepter {
+// Answers each modal dialog as it opens, in turn with the answers given
+// (accept after the last one), and notes its class.
+class DialogAnswerer {
  public:
-  DialogAccepter() {
+  explicit DialogAnswerer(std::vector<bool> answers = {}) : answers_(std::move(answers)) {
     timer_.setInterval(50);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        accepted_.push_back(dialog->metaObject()->className());
-        dialog->accept();
+        const bool accept = seen_.size() >= answers_.size() || answers_[seen_.size()];
+        seen_.push_back(dialog->metaObject()->className());
+        if (accept) dialog->accept();
+        else dialog->reject();
       }
     });
     timer_.start();
   }
-  const std::vector<std::string>& Accepted() const { return accepted_; }
+  const std::vector<std::string>& Seen() const { return seen_; }
 
  private:
   QTimer timer_;
-  std::vector<std::string> accepted_;
+  std::vector<bool> answers_;
+  std::vector<std::string> seen_;
 };
 
 TEST_F(SubWindow, PrintGoesThroughBothDialogsToALandscapePageWithinTheMargins) {
@@ -271,9 +275,9 @@ TEST_F(SubWindow, PrintGoesThroughBothDialogsToALandscapePageWithinTheMargins) {
   Sub().GKitImagePrint1->Printer().setOutputFileName(QString::fromStdString(pdf));
   ClearCues();
   {
-    DialogAccepter accepter;
+    DialogAnswerer answerer;
     Click(Sub().SSButton4);
-    ASSERT_EQ(accepter.Accepted().size(), 2u) << "the page set-up, then the print dialog";
+    ASSERT_EQ(answerer.Seen().size(), 2u) << "the page set-up, then the print dialog";
   }
   EXPECT_EQ(Voices(), std::vector<std::string>{"Vo_m14.wav"});
   ASSERT_TRUE(errors_.empty()) << errors_.front();
@@ -308,6 +312,39 @@ TEST_F(SubWindow, PrintGoesThroughBothDialogsToALandscapePageWithinTheMargins) {
   EXPECT_NEAR(static_cast<double>(picture.width()) / picture.height(), 2.0, 0.05);
   EXPECT_LT(red.right(), blue.left());
 }
+
+struct CancelCase {
+  const char* name;
+  bool acceptPageSetup, acceptPrint;
+  bool printed;
+};
+
+void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.name; }
+
+class PrintCancel : public SubWindow, public ::testing::WithParamInterface<CancelCase> {};
+
+// The print dialog follows the page set-up whatever it answered; only the
+// print dialog's cancel stops the printing.
+TEST_P(PrintCancel, OnlyThePrintDialogDecides) {
+  testing_support::WritePicture(folder_.File("a.png"), 0x808000, 40, 20);
+  BrowseFolder();
+  const std::string pdf = folder_.File("printed.pdf");
+  Sub().GKitImagePrint1->Printer().setOutputFileName(QString::fromStdString(pdf));
+  {
+    DialogAnswerer answerer({GetParam().acceptPageSetup, GetParam().acceptPrint});
+    Click(Sub().SSButton4);
+    EXPECT_EQ(answerer.Seen().size(), 2u);
+  }
+  EXPECT_EQ(fs::exists(pdf), GetParam().printed);
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(Sub().Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PrintCancel,
+                         ::testing::Values(CancelCase{"PageSetupCancelled", false, true, true},
+                                           CancelCase{"PrintCancelled", true, false, false},
+                                           CancelCase{"BothCancelled", false, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The effect list's entries: "EFFECT-なし" first, then two with effects.
 class FullScreen : public SubWindow, public ::testing::WithParamInterface<int> {};
@@ -419,8 +456,8 @@ TEST_P(GoneFile, ActingOnItReportsClearlyAndTheWindowsGoOn) {
   ChooseLayoutAndSettle(kFour);
   Press(PanelOf(kFour, 2));
   fs::remove(folder_.File("b.png"));
-  Sub().GKitImagePrint1->SetPdfOutputWithoutDialogs(QString::fromStdString(folder_.File("gone.pdf")));
-  DialogAccepter accepter;
+  Sub().GKitImagePrint1->Printer().setOutputFileName(QString::fromStdString(folder_.File("gone.pdf")));
+  DialogAnswerer answerer;
   GetParam().act(Sub());
   if (GetParam().messages) {
     ASSERT_EQ(errors_.size(), 1u);

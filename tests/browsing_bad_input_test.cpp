@@ -218,3 +218,24 @@ TEST_F(BadInput, AHundredThousandFilesAreCountedAndPaged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A failure in the chain that a folder choice starts is silent; the same
+// failure started from the file-type list reaches the exception box.
+TEST_F(BadInput, AFailingPageFillIsSilentFromTheTreeAndReportedFromTheFileTypeList) {
+  const std::string empty = Dir() + "/empty";
+  fs::create_directory(empty);
+  WritePictures(Dir(), 2);
+  BootAndBrowse();
+  ChooseFolder(Dir());
+  fs::remove(ProgramDir() + "Black.bmp");  // the blank image itself cannot load any more
+  ChooseFolder(empty);
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_EQ(Cwd(), fs::canonical(empty).string()) << "the folder changed before the fill failed";
+  PickFileType(0);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("Black.bmp"), std::string::npos) << errors_[0];
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "tests/support/BrowsingTest.h"
 
+#include <QComboBox>
+
 #include "app/Layouts.h"
 #include "app/MainWindow1.h"
 #include "app/TitleWindow1.h"
@@ -29,15 +31,20 @@ void BrowsingTest::ChooseFolder(const std::string& folder) {
 
 void BrowsingTest::ChooseLayout(int layout) { Click(layouts::Button(*MainForm1, layout)); }
 
-void BrowsingTest::PickFileType(int index) {
-  MainForm1->ComboBox3->SetItemIndex(index);
-  MainForm1->ComboBox3Change(MainForm1->ComboBox3);
+namespace {
+
+// The user's pick in a drop-down list: the widget's own signal.
+void Pick(TComboBox* list, int index) {
+  QComboBox* combo = list->Combo();
+  combo->setCurrentIndex(index);
+  Q_EMIT combo->activated(index);
 }
 
-void BrowsingTest::PickEffect(int index) {
-  MainForm1->ComboBox1->SetItemIndex(index);
-  MainForm1->ComboBox1Change(MainForm1->ComboBox1);
-}
+}  // namespace
+
+void BrowsingTest::PickFileType(int index) { Pick(MainForm1->ComboBox3, index); }
+
+void BrowsingTest::PickEffect(int index) { Pick(MainForm1->ComboBox1, index); }
 
 std::string BrowsingTest::PanelFile(int layout, int k) const {
   return win::WideToFileName(layouts::MediaPanel(*MainForm1, layout, k)->FileName());

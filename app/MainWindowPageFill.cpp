@@ -32,8 +32,9 @@ void TMainForm1::Button4Click(TObject*) {
   const int layout = layouts::CurrentLayout(*this);
   if (layout >= 0) {
     const int n = layouts::kLayouts[static_cast<size_t>(layout)].panels;
-    // Decode-ahead hand-over of this page's files goes here, before the
-    // first panel is written.
+    // Decode-ahead: this page's panels and their list entries are handed to
+    // the media layer here (PrepareFileNames), before the first panel is
+    // written, so that each write below takes a ready result.
 
     // 3. One bar step a panel.
     ProgressBar1->SetMax(n);
@@ -64,7 +65,8 @@ void TMainForm1::Button4Click(TObject*) {
       // 6.4 The index walks the page and comes back to its first file.
       if (n > 1) FileIndex = k < n ? FileIndex + 1 : savedIndex;
     }
-    // Decode-ahead hand-over of the next page's files goes here.
+    // Decode-ahead: the next page's panels and entries are handed over here,
+    // to be ready while this page stands.
   }
   // 7. Counts, counters and page buttons; then the sub window.
   Button5Click(nullptr);

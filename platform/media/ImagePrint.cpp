@@ -17,14 +17,19 @@ namespace {
 constexpr double kScreenDpi = 96.0;
 }
 
-TGKitImagePrint::TGKitImagePrint(TComponent* owner)
-    : TComponent(owner), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-  ApplyPageLayout();
-}
+TGKitImagePrint::TGKitImagePrint(TComponent* owner) : TComponent(owner) {}
 
 TGKitImagePrint::~TGKitImagePrint() = default;
 
-QPrinter& TGKitImagePrint::Printer() { return *printer_; }
+// Made when first needed: a printer loads the system's print support (CUPS
+// and its libraries), which the program's start-up need not wait for.
+QPrinter& TGKitImagePrint::Printer() {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    ApplyPageLayout();
+  }
+  return *printer_;
+}
 
 void TGKitImagePrint::SetPaperOrientation(int orientation) {
   paperOrientation_ = orientation;
@@ -37,6 +42,7 @@ void TGKitImagePrint::SetMarginLeft(double mm) { marginLeft_ = mm; ApplyPageLayo
 void TGKitImagePrint::SetMarginRight(double mm) { marginRight_ = mm; ApplyPageLayout(); }
 
 void TGKitImagePrint::ApplyPageLayout() {
+  if (!printer_) return;
   printer_->setPageOrientation(paperOrientation_ == cwmPOLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   printer_->setPageMargins(QMarginsF(marginLeft_, marginTop_, marginRight_, marginBottom_), QPageLayout::Millimeter);
 }
@@ -45,24 +51,24 @@ void TGKitImagePrint::SetPdfOutputWithoutDialogs(const QString& pdfPath) { pdfWi
 
 bool TGKitImagePrint::SetupPage() {
   if (!pdfWithoutDialogs_.isEmpty()) return true;
-  QPageSetupDialog dialog(printer_.get());
+  QPageSetupDialog dialog(&Printer());
   return dialog.exec() == QDialog::Accepted;
 }
 
 bool TGKitImagePrint::StartPrint() {
   const QString path = media::ResolveMediaPath(fileName_);
   if (!pdfWithoutDialogs_.isEmpty()) {
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(pdfWithoutDialogs_);
+    Printer().setOutputFormat(QPrinter::PdfFormat);
+    Printer().setOutputFileName(pdfWithoutDialogs_);
   } else {
-    QPrintDialog dialog(printer_.get());
+    QPrintDialog dialog(&Printer());
     if (dialog.exec() != QDialog::Accepted) return false;
   }
 
   // The printable area inside the margins, in the painter's coordinates.
-  const QRectF page = printer_->pageRect(QPrinter::DevicePixel);
+  const QRectF page = Printer().pageRect(QPrinter::DevicePixel);
   QRect area(0, 0, static_cast<int>(page.width()), static_cast<int>(page.height()));
-  const int lineHeight = static_cast<int>(std::lround(printer_->resolution() / 6.0));  // a sixth of an inch
+  const int lineHeight = static_cast<int>(std::lround(Printer().resolution() / 6.0));  // a sixth of an inch
   const QRect headerArea(area.left(), area.top(), area.width(), lineHeight);
   const QRect footerArea(area.left(), area.bottom() - lineHeight + 1, area.width(), lineHeight);
   if (!headerText_.isEmpty()) area.setTop(headerArea.bottom() + 1);
@@ -78,7 +84,7 @@ bool TGKitImagePrint::StartPrint() {
     // At its own size first; the size it prints at follows from that.
     const media::ImageRequest ownSize{QSize(media::kMaxImageSide, media::kMaxImageSide), media::ImageFit::Within};
     decoded = media::LoadImageFile(path, ownSize);
-    shown = (QSizeF(decoded.nativeSize) * (printer_->resolution() / kScreenDpi)).toSize();
+    shown = (QSizeF(decoded.nativeSize) * (Printer().resolution() / kScreenDpi)).toSize();
     // A printer of fewer dots an inch than the screen prints it smaller:
     // then it is decoded again at that size, not kept at its own.
     if (shown.width() < decoded.nativeSize.width() || shown.height() < decoded.nativeSize.height()) {
@@ -87,7 +93,7 @@ bool TGKitImagePrint::StartPrint() {
   }
 
   QPainter painter;
-  if (!painter.begin(printer_.get())) throw Exception("Cannot start printing " + media::QuotedFileName(path));
+  if (!painter.begin(&Printer())) throw Exception("Cannot start printing " + media::QuotedFileName(path));
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setClipRect(area);
   painter.drawImage(media::CentredRect(shown, area), decoded.picture);

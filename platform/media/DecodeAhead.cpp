@@ -1,7 +1,5 @@
 #include "platform/media/DecodeAhead.h"
 
-#include <QThread>
-#include <QThreadPool>
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -9,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "platform/vcl/Exception.h"
 
@@ -46,13 +45,13 @@ class Ahead {
       auto job = std::make_shared<Job>();
       job->file = file;
       jobs_.push_back(job);
-      pool_.start([this, job] { Run(*job); });
     }
     while (jobs_.size() > kMaxAheadEntries) Forget(jobs_.begin());
+    StartWorkers();
+    work_.notify_all();
   }
 
   void Drop() {
-    pool_.clear();  // the queued ones never start
     std::lock_guard<std::mutex> lock(mutex_);
     while (!jobs_.empty()) Forget(jobs_.begin());
   }
@@ -71,16 +70,10 @@ class Ahead {
     std::shared_ptr<Job> queued;
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      for (const auto& job : jobs_) {
-        std::lock_guard<std::mutex> jobLock(job->mutex);
-        if (job->state == Job::State::Queued) {
-          queued = job;
-          break;
-        }
-      }
+      queued = ClaimQueued();
     }
     if (!queued) return false;
-    Run(*queued);
+    Execute(*queued);
     return true;
   }
 
@@ -104,10 +97,49 @@ class Ahead {
  private:
   using Jobs = std::deque<std::shared_ptr<Job>>;
 
-  Ahead() { pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount())); }
+  Ahead() = default;
   ~Ahead() {
-    pool_.clear();
-    pool_.waitForDone();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+      while (!jobs_.empty()) Forget(jobs_.begin());
+    }
+    work_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+  }
+
+  // One worker a core, started with the first page (mutex_ held).
+  void StartWorkers() {
+    if (!workers_.empty()) return;
+    const unsigned count = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { Work(); });
+  }
+
+  void Work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      if (std::shared_ptr<Job> job = ClaimQueued()) {
+        lock.unlock();
+        Execute(*job);
+        lock.lock();
+      } else if (stopping_) {
+        return;
+      } else {
+        work_.wait(lock);
+      }
+    }
+  }
+
+  // The first listed job that waits for a thread, now running (mutex_ held).
+  std::shared_ptr<Job> ClaimQueued() {
+    for (const auto& job : jobs_) {
+      std::lock_guard<std::mutex> jobLock(job->mutex);
+      if (job->state == Job::State::Queued) {
+        job->state = Job::State::Running;
+        return job;
+      }
+    }
+    return nullptr;
   }
 
   Jobs::iterator Find(const QString& path, const ImageRequest& picture) {
@@ -127,12 +159,8 @@ class Ahead {
     jobs_.erase(at);
   }
 
-  void Run(Job& job) {
-    {
-      std::lock_guard<std::mutex> jobLock(job.mutex);
-      if (job.state != Job::State::Queued) return;
-      job.state = Job::State::Running;
-    }
+  // Reads, probes and decodes a claimed job (mutex_ not held).
+  void Execute(Job& job) {
     std::optional<FileIdentity> identity;
     PreparedMedia prepared;
     std::exception_ptr error;
@@ -174,7 +202,9 @@ class Ahead {
   Jobs jobs_;
   std::size_t heldBytes_ = 0;
   AheadCounters counters_;
-  QThreadPool pool_;
+  std::condition_variable work_;
+  std::vector<std::thread> workers_;
+  bool stopping_ = false;
 };
 
 }  // namespace

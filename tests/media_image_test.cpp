@@ -56,6 +56,7 @@ const ImageFixture kImages[] = {
     {"image_bmp_bitfields32_alpha.bmp", Pattern::ColourAlpha, 4},
     {"image_bmp_bitfields32_v5.bmp", Pattern::ColourAlpha, 4},
     {"image_bmp_bitfields32_10bit.bmp", Pattern::ColourAlpha, 4},
+    {"image_bmp_bitfields32_zero_alpha.bmp", Pattern::Colour, 4},
     {"image_bmp_bitfields16_565.bmp", Pattern::Colour, 4},
     {"image_bmp_bitfields16_bgr555.bmp", Pattern::Colour, 4},
     {"image_bmp_bitfields16_alpha.bmp", Pattern::ColourAlpha, 4},

@@ -3,6 +3,8 @@
 // the counters and the page buttons.
 #include <QString>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "app/Browsing.h"
 #include "app/Layouts.h"
@@ -21,6 +23,15 @@ namespace {
 constexpr TColor kSelectedColor = 0xFF0000;  // blue
 constexpr TColor kUnselectedColor = 0;
 
+// The first `n` panels of a layout and the list entries from `first` on
+// that they are about to be given, for the decode-ahead.
+std::vector<std::pair<TGKitMultimediaPlay*, QString>> PageLoads(const TMainForm1& form, int layout, int n, int first) {
+  std::vector<std::pair<TGKitMultimediaPlay*, QString>> loads;
+  for (int k = 1; k <= n && first + k - 1 < form.FileCount; ++k)
+    loads.emplace_back(layouts::MediaPanel(form, layout, k), win::FileNameToWide(form.FileListBox1->Items()[first + k - 1]));
+  return loads;
+}
+
 }  // namespace
 
 std::string TMainForm1::BlankImagePath() const { return AppDir + "Black.bmp"; }
@@ -33,8 +44,9 @@ void TMainForm1::Button4Click(TObject*) {
   if (layout >= 0) {
     const int n = layouts::kLayouts[static_cast<size_t>(layout)].panels;
     // Decode-ahead: this page's panels and their list entries are handed to
-    // the media layer here (PrepareFileNames), before the first panel is
-    // written, so that each write below takes a ready result.
+    // the media layer before the first panel is written, so that each write
+    // below takes a ready result.
+    PrepareFileNames(PageLoads(*this, layout, n, FileIndex));
 
     // 3. One bar step a panel.
     ProgressBar1->SetMax(n);
@@ -65,8 +77,8 @@ void TMainForm1::Button4Click(TObject*) {
       // 6.4 The index walks the page and comes back to its first file.
       if (n > 1) FileIndex = k < n ? FileIndex + 1 : savedIndex;
     }
-    // Decode-ahead: the next page's panels and entries are handed over here,
-    // to be ready while this page stands.
+    // Decode-ahead: the next page's panels and entries, to be ready while this page stands.
+    PrepareFileNames(PageLoads(*this, layout, n, FileIndex + n));
   }
   // 7. Counts, counters and page buttons; then the sub window.
   Button5Click(nullptr);

@@ -1,5 +1,7 @@
 #include "app/FullWindow1.h"
 
+#include <QTimer>
+
 #include "app/Browsing.h"
 #include "app/Layouts.h"
 #include "app/MainWindow1.h"
@@ -67,16 +69,19 @@ void TFullForm1::Step(int delta, StepBy by) {
     return;
   }
   MainForm1->FileIndex = index;
-  // The next file is prepared even when this one fails: the show goes on.
-  struct PrepareOnExit {
-    TFullForm1* form;
-    ~PrepareOnExit() { form->PrepareNextFile(); }
-  } prepare{this};
+  // Queued first, so that it runs even when this file fails: the show goes on.
+  PrepareNextFileAfterPaint();
   ShowFile(index, by);
 }
 
 // While one file stands, the one a forward step comes to is decoded at the
-// panel's size on the media layer's worker threads.
+// panel's size on the media layer's worker threads. The work is handed over
+// once the event loop has painted the file just loaded, so that the workers
+// do not compete with that paint.
+void TFullForm1::PrepareNextFileAfterPaint() {
+  QTimer::singleShot(0, FullImage1->Widget(), [this] { PrepareNextFile(); });
+}
+
 void TFullForm1::PrepareNextFile() {
   bool stopped = false;
   const int next = browsing::StepIndex(MainForm1->FileIndex, MainForm1->FileCount, +1, N13->Checked(), &stopped);
@@ -120,7 +125,7 @@ void TFullForm1::N2Click(TObject*) {
   N2->SetEnabled(false);
   N12->SetEnabled(true);
   Timer1->SetEnabled(true);
-  PrepareNextFile();
+  PrepareNextFileAfterPaint();
 }
 
 void TFullForm1::N12Click(TObject*) {

@@ -55,6 +55,7 @@ class TFullForm1 : public TForm {
   void Step(int delta, StepBy by);
   void ShowFile(int index, StepBy by);
   void ShowBlank();
+  void PrepareNextFileAfterPaint();
   void PrepareNextFile();
   void ChooseInterval(TMenuItem* chosen, int milliseconds);
 

@@ -7,19 +7,22 @@
 //   stood for a slide interval.
 //
 // A step is the viewer's timer tick (the load, with no transition) and the
-// panel's repaint. Counters: step_ms, djpeg_ms or paint_ms (means), ratio
-// (step / the other), and taken_ahead (the share of steps that took a
-// result decoded ahead).
+// panel's repaint; then the event loop runs, which hands the next file to
+// the decode-ahead. Counters: step_ms, djpeg_ms or paint_ms (medians, which
+// a busy machine disturbs less than means), ratio (step / the other), and
+// taken_ahead (the share of steps that took a result decoded ahead).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/EntryPoint.h"
 #include "app/FullWindow1.h"
@@ -39,6 +42,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
 constexpr int kPhotos = 4;
 constexpr int kPanelWidth = 1920;
@@ -79,12 +88,15 @@ void OpenViewer() {
   MainForm1->FileIndex = 0;
 }
 
-// One tick of the show and the paint of what it shows.
+// One tick of the show and the paint of what it shows, timed; then the
+// events that follow it.
 double StepMs() {
   const auto start = Clock::now();
   FullForm1->Timer1Timer(FullForm1->Timer1);
   FullForm1->FullImage1->Widget()->repaint();
-  return Ms(Clock::now() - start);
+  const double ms = Ms(Clock::now() - start);
+  QApplication::processEvents();
+  return ms;
 }
 
 // Gives the workers time to finish what they hold, so that nothing runs
@@ -92,46 +104,45 @@ double StepMs() {
 void LetWorkersRest() { std::this_thread::sleep_for(std::chrono::milliseconds(300)); }
 
 void BM_StepVsDjpeg(benchmark::State& state) {
-  double stepTotal = 0, djpegTotal = 0;
+  std::vector<double> steps, djpegs;
   for (auto _ : state) {
     media::DropAhead();
     LetWorkersRest();
-    stepTotal += StepMs();
+    steps.push_back(StepMs());
     media::DropAhead();
     LetWorkersRest();
     const auto start = Clock::now();
     if (bench::RunToEnd({"/usr/bin/djpeg", "-scale", "1/2", Folder().first}) < 0) state.SkipWithError("djpeg failed");
-    djpegTotal += Ms(Clock::now() - start);
+    djpegs.push_back(Ms(Clock::now() - start));
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["step_ms"] = stepTotal / n;
-  state.counters["djpeg_ms"] = djpegTotal / n;
-  state.counters["ratio"] = stepTotal / djpegTotal;
+  state.counters["step_ms"] = Median(steps);
+  state.counters["djpeg_ms"] = Median(djpegs);
+  state.counters["ratio"] = Median(steps) / Median(djpegs);
   state.SetLabel("4000x3000 JPEG on 1920x1080 vs djpeg -scale 1/2");
 }
-BENCHMARK(BM_StepVsDjpeg)->Iterations(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StepVsDjpeg)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 void BM_PreparedStepVsPaint(benchmark::State& state) {
   StepMs();  // the first step queues the next file
   const int takenBefore = media::Counters().takenReady;
-  double stepTotal = 0, paintTotal = 0;
+  std::vector<double> steps, paints;
   for (auto _ : state) {
     // The shortest slide interval: the current picture stands a second.
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    stepTotal += StepMs();
+    steps.push_back(StepMs());
     LetWorkersRest();
     const auto start = Clock::now();
     FullForm1->FullImage1->Widget()->repaint();
-    paintTotal += Ms(Clock::now() - start);
+    paints.push_back(Ms(Clock::now() - start));
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["step_ms"] = stepTotal / n;
-  state.counters["paint_ms"] = paintTotal / n;
-  state.counters["ratio"] = stepTotal / paintTotal;
-  state.counters["taken_ahead"] = (media::Counters().takenReady - takenBefore) / n;
+  state.counters["step_ms"] = Median(steps);
+  state.counters["paint_ms"] = Median(paints);
+  state.counters["ratio"] = Median(steps) / Median(paints);
+  state.counters["taken_ahead"] =
+      (media::Counters().takenReady - takenBefore) / static_cast<double>(state.iterations());
   state.SetLabel("decoded ahead vs painting the decoded picture");
 }
-BENCHMARK(BM_PreparedStepVsPaint)->Iterations(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreparedStepVsPaint)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

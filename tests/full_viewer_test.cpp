@@ -23,6 +23,7 @@
 #include "app/SubWindow1.h"
 #include "app/TitleWindow1.h"
 #include "platform/audio/PlaybackLog.h"
+#include "platform/media/DecodeAhead.h"
 #include "platform/media/MultimediaPlay.h"
 #include "platform/media/PanelView.h"
 #include "platform/media/TransitionClock.h"
@@ -443,6 +444,27 @@ TEST_F(FullViewer, RunningShowStepsOnItsOwn) {
     Choose(FullForm1->N2);
     EXPECT_TRUE(fixtures::PumpUntil([] { return MainForm1->FileIndex == 2; }, 10.0));
     EXPECT_EQ(Shown(), Name(2));
+  });
+}
+
+// While one file stands the next one is decoded ahead: the next forward
+// step takes it ready, a backward step loads its file itself.
+TEST_F(FullViewer, ForwardStepTakesTheNextFileDecodedAhead) {
+  BrowseFolder(3);
+  WhileOpen([&] {
+    Choose(FullForm1->N2);
+    ProcessEvents(10);
+    const media::AheadCounters before = media::Counters();
+    Do(Step::Tick);
+    ProcessEvents(10);
+    const media::AheadCounters afterTick = media::Counters();
+    EXPECT_EQ(afterTick.takenReady, before.takenReady + 1);
+    EXPECT_EQ(afterTick.loadedAfresh, before.loadedAfresh);
+    Do(Step::Right);
+    const media::AheadCounters afterPress = media::Counters();
+    EXPECT_EQ(afterPress.takenReady, afterTick.takenReady);
+    EXPECT_EQ(afterPress.loadedAfresh, afterTick.loadedAfresh + 1);
+    EXPECT_EQ(Shown(), Name(0));
   });
 }
 

@@ -365,6 +365,30 @@ TEST_F(FullViewer, WindowAndMenuAsDescribed) {
   EXPECT_TRUE(f.FullImage1->AutoPlay());
 }
 
+// The browsing window's stretch, seek-bar and auto-play toggles are the
+// browsing panels' only: each, pressed once and twice, leaves the viewer's
+// panel as its form description set it.
+TEST_F(FullViewer, BrowsingTogglesLeaveTheViewersPanelAlone) {
+  struct Toggle {
+    const char* name;
+    TShineSpeedButton* button;
+  };
+  for (const Toggle& t : {Toggle{"stretch", MainForm1->SSButton17}, Toggle{"seek bar", MainForm1->SSButton18},
+                          Toggle{"auto play", MainForm1->SSButton22}}) {
+    for (int press = 0; press < 2; ++press) {
+      Click(t.button);
+      EXPECT_EQ(FullForm1->FullImage1->ViewStyle(), cwmViewAdjust) << t.name;
+      EXPECT_FALSE(FullForm1->FullImage1->ControlBar()) << t.name;
+      EXPECT_TRUE(FullForm1->FullImage1->AutoPlay()) << t.name;
+    }
+  }
+  // The toggles do reach the browsing panels.
+  const int browsingStyle = MainForm1->Image1_1->ViewStyle();
+  Click(MainForm1->SSButton17);
+  EXPECT_NE(MainForm1->Image1_1->ViewStyle(), browsingStyle);
+  EXPECT_EQ(FullForm1->FullImage1->ViewStyle(), cwmViewAdjust);
+}
+
 TEST_F(FullViewer, PanelFillsTheScreenBelowTheMenuBar) {
   BrowseFolder(2);
   WhileOpen([&] {

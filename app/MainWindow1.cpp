@@ -39,8 +39,15 @@ void TMainForm1::FormShow(TObject*) {
   const int layout = layouts::CurrentLayout(*this);
   if (layout >= 0) {
     TGKitMultimediaPlay* first = layouts::MediaPanel(*this, layout, 1);
-    SelMediaType = first->MediaType();
-    SelFileName = win::WideToFileName(first->FileName());
+    // A blank first panel (an empty list, or a first file that failed to
+    // load) shows nothing to select, as the page fill itself has it.
+    if (first->FileName() == win::FileNameToWide(BlankImagePath())) {
+      SelMediaType = 0;
+      SelFileName.clear();
+    } else {
+      SelMediaType = first->MediaType();
+      SelFileName = win::WideToFileName(first->FileName());
+    }
   }
   Button6Click(nullptr);
   Shown = 1;

@@ -15,6 +15,13 @@
 #include "platform/vcl/Guard.h"
 #include "platform/vcl/Menu.h"
 
+namespace {
+
+// The last form shown that is neither kept on top nor a tool window.
+TCustomForm* lastShownForm = nullptr;
+
+}  // namespace
+
 namespace vcl {
 
 // The top-level widget of a form: keeps the form's bounds in step with what
@@ -55,6 +62,7 @@ TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner, new vcl::FormWi
 }
 
 TCustomForm::~TCustomForm() {
+  if (lastShownForm == this) lastShownForm = nullptr;
   if (auto* w = dynamic_cast<vcl::FormWidget*>(Widget())) w->Detach();
   if (Application && Application->MainForm() == this) Application->ForgetMainForm();
   // The form's components go first, while the form is still whole.
@@ -70,7 +78,12 @@ void TCustomForm::ApplyWindowFlags() {
     case bsDialog: flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint; break;
     default: break;
   }
-  if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  if (formStyle_ == fsStayOnTop) {
+    // A window kept on top stands for the program's window shown last (see
+    // TellWindowManagerItsPlace); only a tool window can stand for another.
+    if ((flags & Qt::WindowType_Mask) == Qt::Window) flags = (flags & ~Qt::WindowType_Mask) | Qt::Tool;
+    flags |= Qt::WindowStaysOnTopHint;
+  }
   const bool wasVisible = Widget()->isVisible();
   Widget()->setWindowFlags(flags);
   ApplySizeLimits();
@@ -210,19 +223,28 @@ void TCustomForm::Show() {
   if (windowState_ == wsMaximized) w->showMaximized();
   else if (windowState_ == wsMinimized) w->showMinimized();
   else w->show();
+  if (formStyle_ == fsNormal && borderStyle_ != bsToolWindow) lastShownForm = this;
   w->raise();
   if (w->windowHandle()) w->windowHandle()->requestActivate();
 }
 
-// What the X window manager needs to hear before the window is mapped: a
-// tool window is typed a tool bar, for which the managers that honour the
+// What the X window manager needs to hear before the window is mapped.
+// A tool window is typed a tool bar, for which the managers that honour the
 // window type (openbox) offer neither minimising nor maximising, so that
-// only its close box stays.
+// only its close box stays. A window kept on top is made to stand for the
+// program's window shown last: a manager lifts a focused window that covers
+// the whole screen (a maximised borderless one) above every window kept on
+// top, but not above the windows that stand for it.
 void TCustomForm::TellWindowManagerItsPlace() {
   QWidget* w = Widget();
   if (borderStyle_ == bsToolWindow) {
     w->winId();  // the type reaches only a window that exists
     w->setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+  }
+  if (formStyle_ == fsStayOnTop) {
+    w->winId();
+    const bool parentShown = lastShownForm && lastShownForm != this && lastShownForm->Widget()->isVisible();
+    w->windowHandle()->setTransientParent(parentShown ? lastShownForm->Widget()->windowHandle() : nullptr);
   }
 }
 

@@ -93,6 +93,10 @@ int XServer::WmState(std::uint32_t window) {
   return values.empty() ? -1 : static_cast<int>(values[0]);
 }
 
+std::vector<std::uint32_t> XServer::FrameExtents(std::uint32_t window) {
+  return Cardinals(window, "_NET_FRAME_EXTENTS", "CARDINAL");
+}
+
 std::vector<std::uint32_t> XServer::StackingOrder() { return Cardinals(root_, "_NET_CLIENT_LIST_STACKING", "WINDOW"); }
 
 bool XServer::ManagerRunning() {

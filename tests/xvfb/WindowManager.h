@@ -41,6 +41,8 @@ class XServer {
   std::vector<std::string> AtomNames(std::uint32_t window, const std::string& property);
   // The ICCCM state of a client window: 0 withdrawn, 1 normal, 3 iconic; -1 when not set.
   int WmState(std::uint32_t window);
+  // The frame the manager draws around a window: left, right, top, bottom.
+  std::vector<std::uint32_t> FrameExtents(std::uint32_t window);
   // The managed client windows from the bottom of the stack to its top.
   std::vector<std::uint32_t> StackingOrder();
   // Asks the window manager to activate the window as a task bar does,

@@ -2,7 +2,7 @@
 // xvfb-run) with a window manager (openbox) and takes what the server shows
 // of each, so that the windows are checked as a window system draws them,
 // not only as Qt renders them; then checks what the window manager makes of
-// them: minimising and restoring, the about window's actions.
+// them: minimising and restoring, staying on top, the about window's actions.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -15,6 +15,7 @@
 
 #include "app/InfoWindow1.h"
 #include "app/MainWindow1.h"
+#include "app/SubWindow1.h"
 #include "app/TitleWindow1.h"
 #include "platform/vcl/ShineSpeedButton.h"
 #include "tests/support/ProgramBoot.h"
@@ -134,13 +135,40 @@ TEST_F(UnderWindowManager, BrowseEntryBringsAMinimisedAndRestoredWindowBackNorma
       << "the screen shows the browsing window, not black";
 }
 
+TEST_F(UnderWindowManager, SubWindowStaysAboveAMaximisedBrowsingWindow) {
+  BrowseEntry();
+  const std::uint32_t browsing = XWindow(MainForm1), sub = XWindow(SubForm1);
+  ASSERT_TRUE(Until([&] { return x_.WmState(sub) == 1; }));
+  QTest::mouseClick(MainForm1->SSButton8->Widget(), Qt::LeftButton);  // maximise
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  ASSERT_TRUE(Until([&] { return MainForm1->Widget()->geometry() == area; })) << "maximised over the whole screen";
+  // The user clicks into the browsing window, which the manager raises.
+  x_.ActivateAsTaskBar(browsing);
+  QTest::qWait(300);
+  EXPECT_TRUE(Contains(x_.AtomNames(sub, "_NET_WM_STATE"), "_NET_WM_STATE_ABOVE"));
+  const auto stack = x_.StackingOrder();
+  const auto at = [&](std::uint32_t w) { return std::find(stack.begin(), stack.end(), w) - stack.begin(); };
+  ASSERT_LT(at(browsing), static_cast<long>(stack.size()));
+  ASSERT_LT(at(sub), static_cast<long>(stack.size()));
+  EXPECT_GT(at(sub), at(browsing)) << "the sub window lies above the maximised browsing window";
+}
+
 TEST_F(UnderWindowManager, AboutWindowOffersOnlyMovingAndClosing) {
   std::vector<std::string> actions, state;
   QTimer::singleShot(0, [&] {
     Until([&] { return x_.WmState(XWindow(InfoForm1)) == 1 && !x_.AtomNames(XWindow(InfoForm1), "_NET_WM_ALLOWED_ACTIONS").empty(); });
     QTest::qWait(200);
     actions = x_.AtomNames(XWindow(InfoForm1), "_NET_WM_ALLOWED_ACTIONS");
-    ScreenPixels(InfoForm1, "about_window_managed");
+    // The window with the manager's frame and its caption bar.
+    const auto frame = x_.FrameExtents(XWindow(InfoForm1));
+    if (frame.size() == 4) {
+      const int l = static_cast<int>(frame[0]), r = static_cast<int>(frame[1]), t = static_cast<int>(frame[2]),
+                b = static_cast<int>(frame[3]);
+      QGuiApplication::primaryScreen()
+          ->grabWindow(0, InfoForm1->Left() - l, InfoForm1->Top() - t, InfoForm1->Width() + l + r,
+                       InfoForm1->Height() + t + b)
+          .save(QString(ORVANTA_TEST_OUTPUT_DIR) + "/xvfb_about_window_managed.png");
+    }
     InfoForm1->Close();
   });
   InfoForm1->ShowModal();

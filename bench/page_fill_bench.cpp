@@ -1,20 +1,21 @@
-// A page of media panels filled as the browsing window fills it, side by
-// side with libjpeg-turbo's djpeg in the same run, and the memory of many
-// page turns. Prints ratios; never fails on a time.
+// The browsing window's page fill in the real windows (booted as the tests
+// boot them, the folder chosen in the folder tree, the 16-panel layout),
+// side by side with libjpeg-turbo's djpeg in the same run, and the memory
+// of many page turns. Prints ratios; never fails on a time.
 //
-// 1. Filling a 16-panel page (162 x 137, fitted) of 4000 x 3000 photos:
-//    the page's files handed over at once, then FileName written and
-//    MediaType read panel by panel; against `djpeg -scale 1/8` run over the
-//    same 16 files one after another. Target: at least 5 times faster.
-// 2. Turning to the next page after the current one has stood for a second
-//    (the next page decoded ahead meanwhile), against one photo's
-//    `djpeg -scale 1/8`. Target: within 2 times.
+// 1. Filling a 16-panel page (162 x 137 panels) of 4000 x 3000 photos with
+//    grain (the page fill: the page's files handed over at once, then each
+//    panel written and its kind read back), against `djpeg -scale 1/8` run
+//    over the same 16 files one after another. Target: at least 5 times faster.
+// 2. Turning to the next page (the next-page button) after the current one
+//    has stood for a second, against one photo's `djpeg -scale 1/8`.
+//    Target: within 2 times.
 // 3. 1 000 page turns over a folder of pictures, movies and sounds: the
 //    process's resident memory after the first ten turns against after the
-//    last. Target: within 10 MB.
+//    last (both after malloc_trim). Target: within 10 MB.
 #include <malloc.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QColor>
 #include <QImage>
 #include <QTemporaryDir>
@@ -31,9 +32,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/MainWindow1.h"
 #include "bench/ChildProcess.h"
+#include "platform/media/DecodeAhead.h"
 #include "platform/media/MultimediaPlay.h"
-#include "platform/vcl/Exception.h"
+#include "platform/vcl/ShineSpeedButton.h"
+#include "tests/support/BrowsingTest.h"
 
 namespace {
 
@@ -85,47 +89,39 @@ std::vector<std::string> MakePhotos(const fs::path& dir, int count) {
   return names;
 }
 
-struct Page {
-  std::vector<std::unique_ptr<TGKitMultimediaPlay>> panels;
+// The program booted as the tests boot it, browsing in its real windows.
+class Program : public testing_support::BrowsingTest {
+ public:
+  Program() { SetUp(); }
+  ~Program() override { TearDown(); }
+  void TestBody() override {}
 
-  Page() {
-    for (int i = 0; i < kPanels; ++i) {
-      auto panel = std::make_unique<TGKitMultimediaPlay>(nullptr);
-      panel->SetEffect(cwmEffectNone);
-      panel->SetViewStyle(cwmViewAdjust);
-      panel->Widget()->resize(162, 137);
-      panels.push_back(std::move(panel));
+  void Browse(const fs::path& folder) {
+    if (!MainForm1) BootAndBrowse();
+    ChooseFolder(folder.string());
+    ChooseLayout(kSixteenPanels);
+    if (MainForm1->FileCount == 0) {
+      std::fprintf(stderr, "the browsing window lists no files in %s\n", folder.c_str());
+      std::exit(1);
     }
   }
 
-  std::vector<std::pair<TGKitMultimediaPlay*, QString>> Loads(const std::vector<std::string>& names, std::size_t first) const {
-    std::vector<std::pair<TGKitMultimediaPlay*, QString>> loads;
-    for (std::size_t i = 0; i < panels.size(); ++i)
-      loads.emplace_back(panels[i].get(), QString::fromStdString(names[(first + i) % names.size()]));
-    return loads;
+  void NextOrFirstPage() const {
+    if (MainForm1->SSButton13->Enabled()) MainForm1->SSButton13Click(nullptr);
+    else MainForm1->SSButton11Click(nullptr);
   }
 
-  // As the page fill does: the page handed over at once, then each panel
-  // written and its kind read back; a failed write leaves its panel empty.
-  int Fill(const std::vector<std::string>& names, std::size_t first) const {
-    const auto loads = Loads(names, first);
-    PrepareFileNames(loads);
-    int kinds = 0;
-    for (const auto& [panel, name] : loads) {
-      try {
-        panel->SetFileName(name);
-      } catch (const Exception&) {
-        panel->SetFileName(QString());
-      }
-      kinds += panel->MediaType();
-    }
-    return kinds;
-  }
-
-  void Clear() const {
-    for (const auto& panel : panels) panel->SetFileName(QString());
-  }
+  static constexpr int kSixteenPanels = 4;
 };
+
+// Until the decode-ahead holds nothing that is still decoding.
+void WaitForAhead() {
+  for (;;) {
+    const media::AheadCounters now = media::Counters();
+    if (now.readyEntries == now.heldEntries) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+}
 
 void Stand(double seconds) {
   const auto until = Clock::now() + std::chrono::duration<double>(seconds);
@@ -144,45 +140,32 @@ double DjpegMs(const fs::path& dir, const std::vector<std::string>& names, std::
   return Ms(Clock::now() - start);
 }
 
-void PageFill(const Page& page, const fs::path& dir, const std::vector<std::string>& photos) {
+// The first page filled again, with nothing decoded ahead.
+void PageFill(const fs::path& dir, const std::vector<std::string>& photos) {
   std::vector<double> fills, djpegs;
   for (int round = 0; round < kRounds; ++round) {
-    page.Clear();
+    WaitForAhead();
     DropPreparedFileNames();
     const auto start = Clock::now();
-    page.Fill(photos, 0);
+    MainForm1->Button4Click(nullptr);
     fills.push_back(Ms(Clock::now() - start));
     djpegs.push_back(DjpegMs(dir, photos, 0, kPanels));
   }
-  // One photo written alone, with nothing decoded ahead: the cost of one load.
-  std::vector<double> singles;
-  for (int round = 0; round < kRounds; ++round) {
-    page.Clear();
-    DropPreparedFileNames();
-    const auto start = Clock::now();
-    page.panels[0]->SetFileName(QString::fromStdString(photos[0]));
-    singles.push_back(Ms(Clock::now() - start));
-  }
-  std::printf("one photo written alone: %.1f ms\n", Median(singles));
   const double fill = Median(fills), djpeg = Median(djpegs);
   std::printf("page fill, 16 photos 4000x3000 into 162x137: %.1f ms; djpeg -scale 1/8 x16: %.1f ms; "
               "%.2f times faster (target >= 5 on 8+ cores)\n",
               fill, djpeg, djpeg / fill);
 }
 
-void PageTurn(const Page& page, const fs::path& dir, const std::vector<std::string>& photos) {
+void PageTurn(const Program& program, const fs::path& dir, const std::vector<std::string>& photos) {
   std::vector<double> turns, djpegs;
   for (int round = 0; round < kRounds; ++round) {
-    page.Clear();
-    DropPreparedFileNames();
-    const std::size_t current = (round % 2) * kPanels, next = kPanels - current;
-    page.Fill(photos, current);
-    PrepareFileNames(page.Loads(photos, next));  // the next page, while this one stands
+    MainForm1->SSButton11Click(nullptr);
     Stand(1.0);
     const auto start = Clock::now();
-    page.Fill(photos, next);
+    program.NextOrFirstPage();
     turns.push_back(Ms(Clock::now() - start));
-    djpegs.push_back(DjpegMs(dir, photos, next, 1));
+    djpegs.push_back(DjpegMs(dir, photos, kPanels, 1));
   }
   const double turn = Median(turns), djpeg = Median(djpegs);
   std::printf("next page after 1 s standing: %.1f ms; one photo's djpeg -scale 1/8: %.1f ms; "
@@ -214,23 +197,20 @@ std::vector<std::string> MixedFolder(const fs::path& dir) {
   return names;
 }
 
-void PageTurnMemory(const Page& page, const fs::path& dir) {
+void PageTurnMemory(Program& program, const fs::path& dir) {
   const std::vector<std::string> names = MixedFolder(dir);
+  program.Browse(dir);
   constexpr int kTurns = 1000;
   double afterTen = 0;
   const auto start = Clock::now();
   for (int turn = 1; turn <= kTurns; ++turn) {
-    const std::size_t first = static_cast<std::size_t>(turn) * kPanels;
-    page.Fill(names, first);
-    PrepareFileNames(page.Loads(names, first + kPanels));
+    program.NextOrFirstPage();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     if (turn == 10) {
       malloc_trim(0);
       afterTen = ResidentMb();
     }
   }
-  page.Clear();
-  DropPreparedFileNames();
   Stand(0.5);
   malloc_trim(0);
   const double afterAll = ResidentMb();
@@ -242,8 +222,8 @@ void PageTurnMemory(const Page& page, const fs::path& dir) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+int main() {
+  Program program;
   QTemporaryDir temp;
   const fs::path photos = fs::path(temp.path().toStdString()) / "photos";
   const fs::path mixed = fs::path(temp.path().toStdString()) / "mixed";
@@ -252,13 +232,9 @@ int main(int argc, char** argv) {
   std::printf("cores: %d\n", QThread::idealThreadCount());
   const std::vector<std::string> names = MakePhotos(photos, 2 * kPanels);
 
-  Page page;
-  // The page fill hands bare names over: the browsed folder is current.
-  fs::current_path(photos);
-  PageFill(page, photos, names);
-  PageTurn(page, photos, names);
-  fs::current_path(mixed);
-  PageTurnMemory(page, mixed);
-  fs::current_path(temp.path().toStdString());
+  program.Browse(photos);
+  PageFill(photos, names);
+  PageTurn(program, photos, names);
+  PageTurnMemory(program, mixed);
   return 0;
 }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/media/ImageHeader.h"
 #include "platform/media/LoadErrors.h"
 #include "platform/media/MediaCodecs.h"
 #include "platform/media/MediaProbe.h"
+#include "platform/media/PictureGeometry.h"
+#include "platform/media/PlainBmp.h"
 #include "platform/media/TimedPlayback.h"
 #include "platform/vcl/Exception.h"
 #include "platform/win/FileNameText.h"
@@ -48,7 +51,6 @@ LoadedMedia::~LoadedMedia() = default;
 
 PreparedMedia PrepareMedia(RegularFile& file, const ImageRequest& picture) {
   const std::string label = FileLabel(file.Path());
-  const MediaCodecs& codecs = Codecs();
   PreparedMedia prepared;
   prepared.path = file.Path();
   prepared.identity = file.Identity();
@@ -57,6 +59,16 @@ PreparedMedia PrepareMedia(RegularFile& file, const ImageRequest& picture) {
   const std::size_t head =
       ReadOn(file, bytes, 0, static_cast<std::size_t>(std::min<std::uint64_t>(file.Size(), kProbeHeadBytes)));
   if (head == 0) throw Exception(EmptyFileMessage(label));
+  if (std::optional<QImage> plain = DecodePlainBmp(bytes.data(), head)) {
+    const QSize native = plain->size();
+    const QSize bound = picture.bound.expandedTo(QSize(1, 1));
+    prepared.kind = MediaKind::Image;
+    prepared.format = "bmp_pipe";
+    prepared.image = DecodedImage{ShapePicture(std::move(*plain), HeldSize(native, bound, picture.fit), picture.fit), native};
+    prepared.heldFor = picture;
+    return prepared;
+  }
+  const MediaCodecs& codecs = Codecs();
   ProbeResult probe = codecs.ProbeBytes(bytes.data(), head);
   // A format outside the program's list is judged by its streams, which
   // only the demuxer reading the file can tell.

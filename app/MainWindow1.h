@@ -190,6 +190,9 @@ class TMainForm1 : public TForm {
   void MarkSelectedPanel(int layout, int k);
 
  private:
+  // Panel k of the layout and its mini-map cell as the selection (blue,
+  // solid) or not (black, clear): the one place that marks a panel.
+  void MarkPanel(int layout, int k, bool selected);
   // Steps 1 to 5 of a folder or file-type change: page 1 of the new list.
   void ShowFirstPage();
   // A page button's steps: cue, page, effect code, first file, page fill.

@@ -9,19 +9,14 @@
 #include "app/Browsing.h"
 #include "app/Layouts.h"
 #include "app/MainWindow1.h"
-#include "app/SubWindow1.h"
 #include "platform/media/MultimediaPlay.h"
 #include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/ProgressBar.h"
 #include "platform/vcl/ShadowLabel.h"
-#include "platform/vcl/Shape.h"
 #include "platform/vcl/ShineSpeedButton.h"
 #include "platform/win/FileNameText.h"
 
 namespace {
-
-constexpr TColor kSelectedColor = 0xFF0000;  // blue
-constexpr TColor kUnselectedColor = 0;
 
 // The first `n` panels of a layout and the list entries from `first` on
 // that they are about to be given, for the decode-ahead.
@@ -52,10 +47,7 @@ void TMainForm1::Button4Click(TObject*) {
     ProgressBar1->SetMax(n);
     // 4. The first panel marked as the selection, before anything loads.
     if (n > 1) {
-      for (int k = 1; k <= n; ++k) {
-        layouts::MediaPanel(*this, layout, k)->SetBackColor(k == 1 ? kSelectedColor : kUnselectedColor);
-        layouts::MiniMapCell(*SubForm1, layout, k)->Brush().SetStyle(k == 1 ? bsSolid : bsClear);
-      }
+      for (int k = 1; k <= n; ++k) MarkPanel(layout, k, k == 1);
     }
     // 5. Remember the page's first index.
     const int savedIndex = FileIndex;

@@ -33,16 +33,17 @@ int LayoutOfPanels(int panels) {
 
 }  // namespace
 
+void TMainForm1::MarkPanel(int layout, int k, bool selected) {
+  layouts::MediaPanel(*this, layout, k)->SetBackColor(selected ? kSelectedColor : kUnselectedColor);
+  layouts::MiniMapCell(*SubForm1, layout, k)->Brush().SetStyle(selected ? bsSolid : bsClear);
+}
+
 void TMainForm1::MarkSelectedPanel(int layout, int k) {
   const int n = layouts::kLayouts[static_cast<size_t>(layout)].panels;
   if (n < 2) return;  // the single panel is always the selection
-  for (int other = 1; other <= n; ++other) {
-    if (other == k) continue;
-    layouts::MediaPanel(*this, layout, other)->SetBackColor(kUnselectedColor);
-    layouts::MiniMapCell(*SubForm1, layout, other)->Brush().SetStyle(bsClear);
-  }
-  layouts::MediaPanel(*this, layout, k)->SetBackColor(kSelectedColor);
-  layouts::MiniMapCell(*SubForm1, layout, k)->Brush().SetStyle(bsSolid);
+  for (int other = 1; other <= n; ++other)
+    if (other != k) MarkPanel(layout, other, false);
+  MarkPanel(layout, k, true);
 }
 
 void TMainForm1::PressPanel(int layout, int k, TShiftState shift) {

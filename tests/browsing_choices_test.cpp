@@ -92,6 +92,27 @@ TEST_F(Choices, TheComputersNodeAndTheFolderAlreadyBrowsedChangeNothing) {
   EXPECT_TRUE(errors_.empty());
 }
 
+TEST_F(Choices, TheStartFoldersNodeRightAfterStartUpChangesNothingButPlaysTheEffect) {
+  BootAndBrowse();
+  ASSERT_EQ(MainForm1->FileListBox1->Directory(), "/");
+  MainForm1->SSButton20->SetDown(true);
+  const int pageNo = MainForm1->PageNo, fileIndex = MainForm1->FileIndex;
+  MarkEffects(-1);
+  MainForm1->Image1_1->SetFileName("");  // a page fill would write it again
+  audio::PlaybackLog::Instance().Clear();
+  MainForm1->FolderView1->SetSelected(MainForm1->FolderView1->TopNode()->FindChild("/"));
+  EXPECT_EQ(Cwd(), "/");
+  EXPECT_EQ(MainForm1->PageNo, pageNo);
+  EXPECT_EQ(MainForm1->FileIndex, fileIndex);
+  EXPECT_EQ(CommonEffect(), -1) << "no effect code is written";
+  EXPECT_EQ(PanelFile(0, 1), "") << "the page is not filled again";
+  std::vector<std::string> effects;
+  for (const auto& r : audio::PlaybackLog::Instance().Snapshot())
+    if (r.what == audio::CueKind::Effect) effects.push_back(r.path);
+  EXPECT_EQ(effects, std::vector<std::string>{"Se_01.wav"});
+  EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(Choices, ARightButtonPressOnANodeChangesTheFolder) {
   WritePictures(Sub("right"), 2);
   BootAndBrowse();

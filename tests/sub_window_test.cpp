@@ -22,6 +22,7 @@
 #include "app/MainWindow1.h"
 #include "app/SubWindow1.h"
 #include "app/SubWindowText.h"
+#include "app/TitleWindow1.h"
 #include "controls/GradBox.h"
 #include "platform/media/ImageEdit.h"
 #include "platform/media/ImagePrint.h"
@@ -31,6 +32,7 @@
 #include "platform/vcl/FolderEntries.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/ShineSpeedButton.h"
+#include "platform/vcl/SpeedButton.h"
 #include "platform/win/FileNameText.h"
 #include "platform/win/Shell.h"
 #include "tests/support/BrowsedFolder.h"
@@ -419,6 +421,27 @@ TEST_F(SubWindow, CloseHidesItAndARightPressBringsItBackUpToDate) {
   Press(PanelOf(kFour, 2), Qt::RightButton);
   EXPECT_TRUE(Sub().Visible());
   EXPECT_EQ(Sub().SLabel4->Caption(), "p02.png");
+}
+
+TEST_F(SubWindow, AfterItsCloseButtonTheNextBrowseEntryShowsItWithCurrentContents) {
+  AddPictures(3);
+  BrowseFolder();
+  ChooseLayoutAndSettle(kFour);
+  Click(Sub().SSButton9);
+  ASSERT_FALSE(Sub().Visible());
+  Press(PanelOf(kFour, 3), Qt::LeftButton);
+  ASSERT_FALSE(Sub().Visible());
+  // Back to the title window and in again: the browse entry shows it.
+  Click(MainForm1->SSButton21);
+  ProcessEvents(10);
+  ASSERT_FALSE(Sub().Visible());
+  Click(TitleForm1->SpeedButton1);
+  ProcessEvents(10);
+  EXPECT_TRUE(Sub().Visible());
+  EXPECT_EQ(Sub().SLabel4->Caption(), "p03.png");
+  EXPECT_EQ(Sub().SLabel2->Caption(), "イメージ");
+  EXPECT_EQ(layouts::MiniMapCell(Sub(), kFour, 3)->Brush().Style(), bsSolid);
+  EXPECT_TRUE(layouts::MiniMapPanel(Sub(), kFour)->Visible());
 }
 
 TEST_F(SubWindow, TheBackgroundDragsTheWindowAndTheButtonsDoNot) {

@@ -19,6 +19,7 @@
 #include "platform/vcl/ShineSpeedButton.h"
 #include "platform/vcl/SpeedButton.h"
 #include "tests/support/ProgramBoot.h"
+#include "tests/support/Unwritable.h"
 
 namespace {
 
@@ -70,6 +71,22 @@ TEST_F(ProgramTest, ExitFailsWhenAFolderStandsWhereTheSettingsFileShouldBe) {
   EXPECT_EQ(errors_.size(), 1u);
   EXPECT_TRUE(Application->Terminated());
   EXPECT_NE(ReadSettings().find("SHEET=1"), std::string::npos);
+}
+
+// A program folder that takes no new file, with a settings file the user
+// may write: the exit keeps the settings, in that same file.
+TEST_F(ProgramTest, ExitKeepsTheSettingsInAReadOnlyProgramFolder) {
+  WriteSettings("[SET0]\nSHEET=4\nSE=0\n");
+  Boot();
+  ShowMainForm();
+  MainForm1->SSButton1->SetDown(true);
+  MainForm1->SSButton1Click(nullptr);
+  if (!fixtures::MakeUnwritable(ProgramDir())) GTEST_SKIP() << "cannot make the program folder unwritable here";
+  Click(TitleForm1->SpeedButton5);
+  fixtures::MakeWritable(ProgramDir());
+  EXPECT_TRUE(errors_.empty()) << (errors_.empty() ? "" : errors_[0]);
+  EXPECT_TRUE(Application->Terminated());
+  EXPECT_EQ(ReadSettings(), "[SET0]\nSHEET=1\nSE=0\nEFFECTS=-1\nSTRETCH=1\nMEDIABAR=0\nAUTOPLAY=1\nVOICE=0\n");
 }
 
 // A file-size limit binds root too: the settings file may grow to hold the

@@ -1,9 +1,6 @@
 // The profile file: what reads give for every kind of text, what writes leave
 // in the file, and how a refused write fails.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +12,7 @@
 
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/IniFile.h"
+#include "tests/support/Unwritable.h"
 
 namespace fs = std::filesystem;
 
@@ -284,35 +282,6 @@ TEST_F(IniFileTest, ReadOnlyFileRefusesTheWriteForOrdinaryUsers) {
   EXPECT_EQ(StrayFiles(), 0);
 }
 
-// Makes a file or folder unwritable in a way that binds root too: the
-// immutable attribute for root (permission bits do not bind it), the
-// permission bits for everybody else. Undone by Unlock.
-bool Lock(const fs::path& path) {
-  if (::geteuid() != 0) return ::chmod(path.c_str(), fs::is_directory(path) ? 0555 : 0444) == 0;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
-  if (fd < 0) return false;
-  int flags = 0;
-  const bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-                  (flags |= FS_IMMUTABLE_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0);
-  ::close(fd);
-  return ok;
-}
-
-void Unlock(const fs::path& path) {
-  if (::geteuid() != 0) {
-    ::chmod(path.c_str(), fs::is_directory(path) ? 0755 : 0644);
-    return;
-  }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
-  if (fd < 0) return;
-  int flags = 0;
-  if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-    flags &= ~FS_IMMUTABLE_FL;
-    ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-  }
-  ::close(fd);
-}
-
 struct LockedCase {
   const char* name;
   bool fileExists;
@@ -325,8 +294,8 @@ struct LockedCase {
 class IniFileLockedTest : public IniFileTest, public ::testing::WithParamInterface<LockedCase> {
  protected:
   void TearDown() override {
-    Unlock(path_);
-    Unlock(dir_);
+    fixtures::MakeWritable(path_);
+    fixtures::MakeWritable(dir_);
     IniFileTest::TearDown();
   }
 };
@@ -336,8 +305,8 @@ TEST_P(IniFileLockedTest, WritesWhereverTheFileItselfIsWritable) {
   // A long value that the write shortens: an in-place write must cut the rest.
   const std::string before = "; kept\n[SET0]\nSHEET=0x0000000004\nSE=1\n";
   if (c.fileExists) Put(before);
-  if (c.lockFile && !Lock(path_)) GTEST_SKIP() << "cannot make the file unwritable here (no immutable attribute?)";
-  if (c.lockFolder && !Lock(dir_)) GTEST_SKIP() << "cannot make the folder unwritable here (no immutable attribute?)";
+  if (c.lockFile && !fixtures::MakeUnwritable(path_)) GTEST_SKIP() << "cannot make the file unwritable here (no immutable attribute?)";
+  if (c.lockFolder && !fixtures::MakeUnwritable(dir_)) GTEST_SKIP() << "cannot make the folder unwritable here (no immutable attribute?)";
   struct stat old {};
   ::stat(path_.c_str(), &old);
 

@@ -83,6 +83,8 @@ void TFullForm1::PrepareNextFileAfterPaint() {
 }
 
 void TFullForm1::PrepareNextFile() {
+  // Closing or closed in the meantime: nothing more will be shown.
+  if (!Visible() || ModalResult() != mrNone) return;
   bool stopped = false;
   const int next = browsing::StepIndex(MainForm1->FileIndex, MainForm1->FileCount, +1, N13->Checked(), &stopped);
   const TStrings& files = MainForm1->FileListBox1->Items();

@@ -475,6 +475,7 @@ TEST_F(FullViewer, RunningShowStepsOnItsOwn) {
 // step takes it ready, a backward step loads its file itself.
 TEST_F(FullViewer, ForwardStepTakesTheNextFileDecodedAhead) {
   BrowseFolder(3);
+  std::size_t held = 0;
   WhileOpen([&] {
     Choose(FullForm1->N2);
     ProcessEvents(10);
@@ -489,7 +490,14 @@ TEST_F(FullViewer, ForwardStepTakesTheNextFileDecodedAhead) {
     EXPECT_EQ(afterPress.takenReady, afterTick.takenReady);
     EXPECT_EQ(afterPress.loadedAfresh, afterTick.loadedAfresh + 1);
     EXPECT_EQ(Shown(), Name(0));
+    // Closed before the next file was handed over: nothing is decoded for it.
+    Do(Step::Left);
+    Do(Step::Tick);  // a tick runs no events: its hand-over waits
+    held = media::Counters().heldEntries;
+    FullForm1->N1->Action()->trigger();
   });
+  ProcessEvents(20);
+  EXPECT_EQ(media::Counters().heldEntries, held);
 }
 
 // ---------------------------------------------------------------------------

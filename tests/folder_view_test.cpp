@@ -115,17 +115,68 @@ TEST_F(FolderViewTest, ExpandingANodeReadsItsVisibleSubfoldersSortedWithoutRegar
   EXPECT_EQ(node->Item(0)->Path(), dir_ + "/A");
   EXPECT_EQ(node->Item(0)->Parent(), node);
 
-  // Children are read on the first expansion only, and lazily further down.
+  // Children are read at the first expansion, lazily further down, and
+  // again only at an expansion after a collapse.
   TTreeNode* a = node->Item(0);
   EXPECT_EQ(a->Count(), 0);
   a->Expand();
   EXPECT_EQ(ChildTexts(a), std::vector<std::string>{"inner"});
   fs::create_directory(dir_ + "/A/later");
+  a->Expand();
+  EXPECT_EQ(ChildTexts(a), std::vector<std::string>{"inner"});
   a->Collapse();
   a->Expand();
-  EXPECT_EQ(a->Count(), 1);
+  EXPECT_EQ(ChildTexts(a), (std::vector<std::string>{"inner", "later"}));
   node->Item(1)->Expand();
   EXPECT_EQ(node->Item(1)->Count(), 0);
+}
+
+TEST_F(FolderViewTest, ReadAgainAfterACollapseTheTreeKeepsTheNodesOfFoldersStillThere) {
+  TTreeNode* node = ScratchNode();
+  ASSERT_NE(node, nullptr);
+  TTreeNode* a = node->FindChild("A");
+  a->Expand();
+  TTreeNode* inner = a->FindChild("inner");
+  view_->SetSelected(inner);
+  events_.clear();
+
+  struct Step {
+    const char* what;
+    std::vector<std::string> made, removed;
+    std::vector<std::string> children;
+    bool innerStillSelected;
+  };
+  const Step steps[] = {
+      {"folders made and removed", {"aa", "zz", ".hidden2"}, {"c"}, {"A", "aa", "b", "d-link", "zz"}, true},
+      {"nothing changed", {}, {}, {"A", "aa", "b", "d-link", "zz"}, true},
+      {"the selected folder's parent removed", {"B2"}, {"A"}, {"aa", "b", "B2", "zz"}, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    for (const std::string& made : step.made) fs::create_directory(dir_ + "/" + made);
+    for (const std::string& removed : step.removed) fs::remove_all(dir_ + "/" + removed);
+    node->Collapse();
+    node->Expand();
+    EXPECT_EQ(ChildTexts(node), step.children);
+    for (int i = 0; i < node->Count(); ++i) {
+      EXPECT_EQ(node->Item(i)->Parent(), node);
+      EXPECT_EQ(node->Item(i)->Path(), dir_ + "/" + node->Item(i)->Text());
+    }
+    if (step.innerStillSelected) {
+      // The kept node is the same node, with its own children and the selection.
+      EXPECT_EQ(node->FindChild("A"), a);
+      EXPECT_EQ(a->FindChild("inner"), inner);
+      EXPECT_EQ(view_->Selected(), inner);
+      EXPECT_TRUE(inner->Selected());
+    } else {
+      EXPECT_EQ(view_->Selected(), nullptr);
+    }
+    EXPECT_TRUE(events_.empty()) << "a re-read selects nothing anew";
+  }
+  // The tree still works: a new node can be selected.
+  view_->SetSelected(node->FindChild("B2"));
+  ASSERT_EQ(events_.size(), 2u);
+  EXPECT_EQ(events_[1].node, node->FindChild("B2"));
 }
 
 TEST_F(FolderViewTest, SelectingANodeAsksItsSelectedImageThenFiresTheChange) {

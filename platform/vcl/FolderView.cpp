@@ -5,7 +5,9 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QStyle>
+#include <QSignalBlocker>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/FolderEntries.h"
@@ -49,10 +51,14 @@ TTreeNode::TTreeNode(TFolderView* view, TTreeNode* parent, QTreeWidgetItem* item
   item_->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
 }
 
-TTreeNode* TTreeNode::AddChild(const std::string& text, const std::string& path, int image, int selectedImage) {
-  auto* item = new QTreeWidgetItem(item_);
-  children_.push_back(std::unique_ptr<TTreeNode>(new TTreeNode(view_, this, item, text, path)));
-  TTreeNode* child = children_.back().get();
+TTreeNode* TTreeNode::AddChild(const std::string& text, const std::string& path, int image, int selectedImage,
+                               int position) {
+  auto* item = new QTreeWidgetItem;
+  if (position < 0) position = Count();
+  item_->insertChild(position, item);
+  auto node = std::unique_ptr<TTreeNode>(new TTreeNode(view_, this, item, text, path));
+  TTreeNode* child = node.get();
+  children_.insert(children_.begin() + position, std::move(node));
   child->imageIndex_ = image;
   child->selectedIndex_ = selectedImage;
   child->ShowImage();
@@ -60,11 +66,45 @@ TTreeNode* TTreeNode::AddChild(const std::string& text, const std::string& path,
 }
 
 void TTreeNode::ReadChildren() {
-  if (childrenRead_) return;
+  if (childrenRead_) {
+    if (collapsedSinceRead_) RereadChildren();
+    return;
+  }
   childrenRead_ = true;
   for (const std::string& name : vcl::folders::SubFolders(path_))
     AddChild(name, vcl::folders::JoinPath(path_, name), kFolderImage, kOpenFolderImage);
   if (children_.empty()) item_->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+void TTreeNode::RereadChildren() {
+  collapsedSinceRead_ = false;
+  const std::vector<std::string> names = vcl::folders::SubFolders(path_);
+  // The nodes of folders that have gone; a selection among them is
+  // dropped quietly (the browsed folder stays what it was).
+  for (size_t i = children_.size(); i-- > 0;) {
+    TTreeNode* child = children_[i].get();
+    if (std::find(names.begin(), names.end(), child->text_) != names.end()) continue;
+    if (view_->selected_ && child->Holds(view_->selected_)) view_->selected_ = nullptr;
+    {
+      const QSignalBlocker quiet(view_->Tree());
+      delete child->item_;
+    }
+    children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  // Both lists are in the same order: the kept nodes stay, new folders go
+  // in between them.
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i < children_.size() && children_[i]->text_ == names[i]) continue;
+    AddChild(names[i], vcl::folders::JoinPath(path_, names[i]), kFolderImage, kOpenFolderImage, static_cast<int>(i));
+  }
+  item_->setChildIndicatorPolicy(children_.empty() ? QTreeWidgetItem::DontShowIndicatorWhenChildless
+                                                   : QTreeWidgetItem::ShowIndicator);
+}
+
+bool TTreeNode::Holds(const TTreeNode* node) const {
+  for (; node; node = node->parent_)
+    if (node == this) return true;
+  return false;
 }
 
 TTreeNode* TTreeNode::Item(int index) const {
@@ -137,6 +177,12 @@ TFolderView::TFolderView(TComponent* owner)
 
   QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [](QTreeWidgetItem* item) {
     if (TTreeNode* node = NodeOf(item)) node->ReadChildren();
+  });
+  // A folder read before is read again at its next expansion, so that
+  // folders made or removed meanwhile show. The drive roots stay as read.
+  QObject::connect(tree, &QTreeWidget::itemCollapsed, tree, [](QTreeWidgetItem* item) {
+    TTreeNode* node = NodeOf(item);
+    if (node && node->childrenRead_ && !node->path_.empty()) node->collapsedSinceRead_ = true;
   });
   // The selection, not the current item: Qt makes the first row current
   // when the tree gains focus, which selects nothing.

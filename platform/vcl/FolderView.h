@@ -42,7 +42,9 @@ class TTreeNode {
   void SetSelectedIndex(int index);
 
   TTreeNode* Parent() const { return parent_; }
-  // The child nodes; a folder's are read when it first expands.
+  // The child nodes; a folder's are read when it first expands, and read
+  // again when it expands after a collapse (nodes of folders still there
+  // are kept, with their own children and the selection).
   int Count() const { return static_cast<int>(children_.size()); }
   TTreeNode* Item(int index) const;
   // The child with that text; null when none.
@@ -59,7 +61,12 @@ class TTreeNode {
   friend class TFolderView;
   TTreeNode(TFolderView* view, TTreeNode* parent, QTreeWidgetItem* item, std::string text, std::string path);
   void ReadChildren();
-  TTreeNode* AddChild(const std::string& text, const std::string& path, int image, int selectedImage);
+  // Brings the children in line with the folder's subfolders of today.
+  void RereadChildren();
+  // Whether `node` is this node or lies below it.
+  bool Holds(const TTreeNode* node) const;
+  TTreeNode* AddChild(const std::string& text, const std::string& path, int image, int selectedImage,
+                      int position = -1);
   void ShowImage();
 
   TFolderView* view_;
@@ -70,6 +77,7 @@ class TTreeNode {
   int imageIndex_ = kFolderImage;
   int selectedIndex_ = kOpenFolderImage;
   bool childrenRead_ = false;
+  bool collapsedSinceRead_ = false;
   std::vector<std::unique_ptr<TTreeNode>> children_;
 };
 

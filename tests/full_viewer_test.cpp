@@ -549,7 +549,10 @@ TEST_F(FullViewer, CloseItemPlaysTheClickEffectTwice) {
   MainForm1->SSButton20->SetDown(true);
   WhileOpen([&] {
     audio::PlaybackLog::Instance().Clear();
-    FullForm1->N1->Action()->trigger();
+    // A click on the close item of the menu bar, as the user makes it.
+    QMenuBar* bar = FullForm1->MainMenu1->Bar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(FullForm1->N1->Action()).center());
+    EXPECT_NE(FullForm1->ModalResult(), mrNone);
   });
   const auto effects = Effects();
   ASSERT_EQ(effects.size(), 2u);

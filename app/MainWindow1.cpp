@@ -5,6 +5,7 @@
 #include "app/SubWindow1.h"
 #include "app/TitleWindow1.h"
 #include "platform/media/MultimediaPlay.h"
+#include "platform/vcl/DragArea.h"
 #include "platform/vcl/Label.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/ShadowLabel.h"
@@ -54,14 +55,10 @@ void TMainForm1::FormShow(TObject*) {
 }
 
 void TMainForm1::Dispatch(TMessage& message) {
-  if (message.Msg == WM_NCHITTEST) {
-    WMNCHitTest(message);
-    return;
-  }
-  TForm::Dispatch(message);
+  if (!vcl::RouteHitTest(message, [this](TMessage& m) { WMNCHitTest(m); })) TForm::Dispatch(message);
 }
 
-void TMainForm1::WMNCHitTest(TMessage& message) { message.Result = HTCAPTION; }
+void TMainForm1::WMNCHitTest(TMessage& message) { vcl::AnswerAsCaption(message); }
 
 // ------------------------------------------- grid layout and window size
 

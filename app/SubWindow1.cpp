@@ -6,6 +6,7 @@
 #include "platform/media/ImageEdit.h"
 #include "platform/media/ImagePrint.h"
 #include "platform/media/MultimediaPlay.h"
+#include "platform/vcl/DragArea.h"
 #include "platform/vcl/FolderEntries.h"
 #include "platform/vcl/ShadowLabel.h"
 #include "platform/win/FileNameText.h"
@@ -72,11 +73,7 @@ void TSubForm1::SSButton9Click(TObject*) {
 }
 
 void TSubForm1::Dispatch(TMessage& message) {
-  if (message.Msg == WM_NCHITTEST) {
-    WMNCHitTest(message);
-    return;
-  }
-  TForm::Dispatch(message);
+  if (!vcl::RouteHitTest(message, [this](TMessage& m) { WMNCHitTest(m); })) TForm::Dispatch(message);
 }
 
-void TSubForm1::WMNCHitTest(TMessage& message) { message.Result = HTCAPTION; }
+void TSubForm1::WMNCHitTest(TMessage& message) { vcl::AnswerAsCaption(message); }

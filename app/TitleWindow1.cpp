@@ -11,6 +11,7 @@
 #include "app/SubWindow1.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/ComboBox.h"
+#include "platform/vcl/DragArea.h"
 #include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/IniFile.h"
 #include "platform/vcl/Label.h"
@@ -130,11 +131,7 @@ void TTitleForm1::FormClose(TObject*, TCloseAction&) {
 }
 
 void TTitleForm1::Dispatch(TMessage& message) {
-  if (message.Msg == WM_NCHITTEST) {
-    WMNCHitTest(message);
-    return;
-  }
-  TForm::Dispatch(message);
+  if (!vcl::RouteHitTest(message, [this](TMessage& m) { WMNCHitTest(m); })) TForm::Dispatch(message);
 }
 
-void TTitleForm1::WMNCHitTest(TMessage& message) { message.Result = HTCAPTION; }
+void TTitleForm1::WMNCHitTest(TMessage& message) { vcl::AnswerAsCaption(message); }

@@ -2,6 +2,7 @@
 // window, the window buttons, the drag area and its picture.
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 #include <array>
@@ -210,6 +211,68 @@ TEST_F(BrowsingWindow, FormDescriptionBuildsTheLeftPaneAndTitleStrip) {
   EXPECT_EQ(m.Panel1->Left(), 512 + 108);
   EXPECT_EQ(m.Panel6->Left(), 774 + 108);
   EXPECT_EQ(m.Panel7->Left(), 4);
+}
+
+// The window's buttons as the form describes them: caption, hint, place,
+// size, anchors, group and whether they stand down at start.
+struct ButtonDesign {
+  TShineSpeedButton* TMainForm1::*button;
+  const char* caption;
+  const char* hint;
+  int left, top, width, height;
+  TAnchors anchors;
+  int group;
+  bool allowAllUp, down;
+};
+
+TEST_F(BrowsingWindow, EveryButtonHasItsDesignedCaptionHintPlaceAndGroup) {
+  const TAnchors topLeft{akLeft, akTop}, leftBottom{akLeft, akBottom}, stretch{akLeft, akRight, akBottom};
+  const ButtonDesign designs[] = {
+      {&TMainForm1::SSButton1, "1枚", " １ページに１枚表示", 0, 0, 44, 18, topLeft, 1, false, true},
+      {&TMainForm1::SSButton2, "2枚", " １ページに２枚表示", 44, 0, 44, 18, topLeft, 1, false, false},
+      {&TMainForm1::SSButton3, "4枚", " １ページに４枚表示", 88, 0, 44, 18, topLeft, 1, false, false},
+      {&TMainForm1::SSButton4, "8枚", " １ページに８枚表示", 132, 0, 44, 18, topLeft, 1, false, false},
+      {&TMainForm1::SSButton5, "16枚", " １ページに１６枚表示", 176, 0, 44, 18, topLeft, 1, false, false},
+      {&TMainForm1::SSButton7, "＿", " 最小化", 0, 0, 16, 16, topLeft, 0, false, false},
+      {&TMainForm1::SSButton8, "□", " 最大化", 16, 0, 16, 16, topLeft, 0, false, false},
+      {&TMainForm1::SSButton9, "×", " タイトルメニューに戻る", 0, 0, 16, 16, topLeft, 0, false, false},
+      {&TMainForm1::SSButton12, "<", " 前のページに移動", 5, 362, 66, 24, leftBottom, 0, false, false},
+      {&TMainForm1::SSButton13, ">", " 次のページに移動", 70, 362, 66, 24, leftBottom, 0, false, false},
+      {&TMainForm1::SSButton11, "|<<", " 最初のページに移動", 4, 386, 33, 24, leftBottom, 0, false, false},
+      {&TMainForm1::SSButton14, ">>|", " 最後のページに移動", 103, 386, 33, 24, {akRight, akBottom}, 0, false, false},
+      {&TMainForm1::SSButton18, "ｼｰｸﾊﾞｰ", " シークバー（動画・音声）表示のON/OFF", 4, 450, 66, 18, stretch, -3, true, false},
+      {&TMainForm1::SSButton22, "ｵｰﾄﾌﾟﾚｲ", " オートプレイ（動画・音声）のON/OFF", 70, 450, 66, 18, stretch, -4, true, true},
+      {&TMainForm1::SSButton17, "ｽﾄﾚｯﾁ", " 表示枠に合わせて表示のON/OFF", 37, 470, 66, 18, stretch, -1, true, true},
+      {&TMainForm1::SSButton19, "Voice", " 音声再生のON/OFF", 4, 490, 66, 18, stretch, -5, true, false},
+      {&TMainForm1::SSButton20, "SE", " 効果音再生のON/OFF", 70, 490, 66, 18, stretch, -6, true, false},
+      {&TMainForm1::SSButton21, "Return", " タイトルメニューに戻る", 4, 522, 132, 22, stretch, 0, false, false},
+  };
+  for (const ButtonDesign& d : designs) {
+    const TShineSpeedButton* b = MainForm1->*d.button;
+    SCOPED_TRACE(b->Name());
+    EXPECT_EQ(b->Caption(), d.caption);
+    EXPECT_EQ(b->Hint(), d.hint);
+    EXPECT_TRUE(b->ShowHint());
+    EXPECT_FALSE(b->ParentShowHint());
+    EXPECT_EQ(b->Cursor(), crHandPoint);
+    EXPECT_EQ(QRect(b->Left(), b->Top(), b->Width(), b->Height()), QRect(d.left, d.top, d.width, d.height));
+    EXPECT_EQ(b->Anchors(), d.anchors);
+    EXPECT_EQ(b->GroupIndex(), d.group);
+    EXPECT_EQ(b->AllowAllUp(), d.allowAllUp);
+    EXPECT_EQ(b->Down(), d.down);
+    EXPECT_EQ(b->FrameType() == ftEnclosedFrame, d.allowAllUp) << "the toggles have the enclosed frame";
+    EXPECT_EQ(b->Font().Color(), clWhite);
+    EXPECT_TRUE(b->ActiveFont().Style().Contains(fsBold));
+  }
+  // The navigation buttons: a bold face and a 15-pixel active one; the minimise button 11 pixels.
+  for (const TShineSpeedButton* nav :
+       {MainForm1->SSButton11, MainForm1->SSButton12, MainForm1->SSButton13, MainForm1->SSButton14}) {
+    EXPECT_TRUE(nav->Font().Style().Contains(fsBold)) << nav->Name();
+    EXPECT_EQ(nav->ActiveFont().Size(), 15) << nav->Name();
+  }
+  EXPECT_EQ(MainForm1->SSButton7->Font().Size(), 11);
+  EXPECT_EQ(MainForm1->SSButton7->ActiveFont().Size(), 11);
+  EXPECT_EQ(MainForm1->SSButton8->Font().Size(), 12);
 }
 
 TEST_F(BrowsingWindow, PictureShowsTheGradientStripAndPane) {

@@ -85,6 +85,7 @@ class TMenuItem : public TComponent {
   int groupIndex_ = 0;
 };
 
+// A form's menu is one of its components: it lives as long as the form.
 class TMainMenu : public TComponent {
  public:
   explicit TMainMenu(TComponent* owner);

@@ -16,6 +16,7 @@
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/ShadowLabel.h"
 #include "platform/vcl/ShineSpeedButton.h"
+#include "platform/vcl/Splitter.h"
 #include "platform/vcl/SpeedButton.h"
 #include "platform/vcl/TrackBar.h"
 #include "tests/support/ProgramBoot.h"
@@ -273,6 +274,32 @@ TEST_F(BrowsingWindow, EveryButtonHasItsDesignedCaptionHintPlaceAndGroup) {
   EXPECT_EQ(MainForm1->SSButton7->Font().Size(), 11);
   EXPECT_EQ(MainForm1->SSButton7->ActiveFont().Size(), 11);
   EXPECT_EQ(MainForm1->SSButton8->Font().Size(), 12);
+}
+
+TEST_F(BrowsingWindow, DraggingTheSplitterSizesThePaneTheButtonPairsAndTheGrids) {
+  Browse();
+  TMainForm1& m = *MainForm1;
+  const struct {
+    int delta;  // of the drag, from the pane's current width
+    int pane;   // the pane's width after it
+  } drags[] = {{60, 200}, {-200, 80}, {60, 140}};
+  for (const auto& d : drags) {
+    SCOPED_TRACE("drag by " + std::to_string(d.delta));
+    Drag(m.Splitter1, QPoint(1, 200), QPoint(d.delta, 0));
+    ProcessEvents(10);
+    EXPECT_EQ(m.Panel5->Width(), d.pane);
+    EXPECT_EQ(m.Splitter1->Left(), d.pane);
+    const int pair = (d.pane - 8) / 2;
+    for (TShineSpeedButton* right : {m.SSButton13, m.SSButton22, m.SSButton20}) {
+      EXPECT_EQ(right->Width(), pair) << right->Name();
+      EXPECT_EQ(right->Left(), pair + 4) << right->Name();
+    }
+    EXPECT_EQ(m.SSButton12->Width(), pair);
+    const int hW = (m.Width() - d.pane - 2) / 2, qW = (m.Width() - d.pane - 2) / 4;
+    EXPECT_EQ(m.Image4_2->Left(), hW);
+    EXPECT_EQ(m.Image8_4->Left(), hW + qW);
+    EXPECT_EQ(m.Image16_16->Width(), qW);
+  }
 }
 
 TEST_F(BrowsingWindow, PictureShowsTheGradientStripAndPane) {

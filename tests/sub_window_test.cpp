@@ -29,6 +29,7 @@
 #include "platform/media/MultimediaPlay.h"
 #include "platform/vcl/ShadowLabel.h"
 #include "platform/vcl/Shape.h"
+#include "platform/vcl/Bevel.h"
 #include "platform/vcl/FolderEntries.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/ShineSpeedButton.h"
@@ -98,6 +99,92 @@ TEST_F(SubWindow, EachMiniMapTilesItsPanelWithOneCellAPanelInRowOrder) {
     EXPECT_EQ(covered, QRect(1, 1, 80, 60)) << n;
     EXPECT_EQ(area, 80 * 60) << n << ": no two cells overlap";
   }
+}
+
+// ---- The form ------------------------------------------------------------
+
+TEST_F(SubWindow, TheFormHoldsItsDesignedLabelsFramesButtonsAndPrintSettings) {
+  TSubForm1& sub = Sub();
+  EXPECT_EQ(QRect(sub.GradBox1->Left(), sub.GradBox1->Top(), sub.GradBox1->Width(), sub.GradBox1->Height()),
+            QRect(0, 0, 540, 75));
+  EXPECT_EQ(sub.GradBox1->TopColor(), clSilver);
+  EXPECT_EQ(sub.GradBox1->LastColor(), 4718592);
+  EXPECT_EQ(sub.GradBox1->OutLineColor(), clBlue);
+  EXPECT_TRUE(sub.GradBox1->DrawOutLine());
+  EXPECT_FALSE(sub.GradBox1->Font3D());
+  EXPECT_EQ(sub.GradBox1->GradStyle(), gsTopBottom);
+
+  const struct {
+    TShadowLabel* TSubForm1::*label;
+    QRect bounds;
+    const char* caption;  // null: set by the refresh
+    bool bold, centred;
+  } labels[] = {
+      {&TSubForm1::SLabel3, {96, 6, 35, 12}, "File ：", true, false},
+      {&TSubForm1::SLabel5, {92, 20, 39, 12}, "Path ：", true, false},
+      {&TSubForm1::SLabel4, {133, 6, 388, 12}, nullptr, false, false},
+      {&TSubForm1::SLabel6, {133, 20, 396, 12}, nullptr, false, false},
+      {&TSubForm1::SLabel2, {96, 42, 60, 12}, nullptr, false, true},
+  };
+  for (const auto& l : labels) {
+    const TShadowLabel* label = sub.*l.label;
+    SCOPED_TRACE(label->Name());
+    EXPECT_EQ(QRect(label->Left(), label->Top(), label->Width(), label->Height()), l.bounds);
+    if (l.caption) EXPECT_EQ(label->Caption(), l.caption);
+    EXPECT_EQ(label->Font().Style().Contains(fsBold), l.bold);
+    EXPECT_EQ(label->Alignment(), l.centred ? taCenter : taLeftJustify);
+    EXPECT_TRUE(label->Transparent());
+    EXPECT_EQ(label->Layout(), tlCenter);
+    EXPECT_EQ(label->Font().Color(), clWhite);
+  }
+  for (const auto& [bevel, bounds] : {std::pair{sub.Bevel1, QRect(90, 4, 430, 15)}, std::pair{sub.Bevel2, QRect(90, 18, 441, 15)}}) {
+    EXPECT_EQ(QRect(bevel->Left(), bevel->Top(), bevel->Width(), bevel->Height()), bounds) << bevel->Name();
+    EXPECT_EQ(bevel->Shape(), bsBox);
+    EXPECT_EQ(bevel->Style(), bsLowered);
+  }
+
+  const struct {
+    TShineSpeedButton* TSubForm1::*button;
+    TPanel* TSubForm1::*panel;
+    int left, width, height;
+    const char* caption;
+    const char* hint;
+  } buttons[] = {
+      {&TSubForm1::SSButton1, &TSubForm1::Panel20, 0, 88, 17, "ﾌﾙｽｸﾘｰﾝ", " フルスクリーン表示"},
+      {&TSubForm1::SSButton4, &TSubForm1::Panel20, 88, 88, 17, "プリント", " プリント出力(イメージのみ)"},
+      {&TSubForm1::SSButton5, &TSubForm1::Panel20, 176, 88, 17, "コピー", " クリップボードコピー(イメージのみ)"},
+      {&TSubForm1::SSButton6, &TSubForm1::Panel20, 264, 88, 17, "フォルダ", " フォルダを開く"},
+      {&TSubForm1::SSButton9, &TSubForm1::Panel12, 0, 16, 16, "×", " 閉じる"},
+  };
+  for (const auto& b : buttons) {
+    const TShineSpeedButton* button = sub.*b.button;
+    SCOPED_TRACE(button->Name());
+    EXPECT_EQ(button->Parent(), sub.*b.panel);
+    EXPECT_EQ(QRect(button->Left(), button->Top(), button->Width(), button->Height()),
+              QRect(b.left, 0, b.width, b.height));
+    EXPECT_EQ(button->Caption(), b.caption);
+    EXPECT_EQ(button->Hint(), b.hint);
+    EXPECT_TRUE(button->ShowHint());
+    EXPECT_EQ(button->GroupIndex(), 0);
+    EXPECT_EQ(button->Cursor(), crHandPoint);
+  }
+  EXPECT_EQ(QRect(sub.Panel20->Left(), sub.Panel20->Top(), sub.Panel20->Width(), sub.Panel20->Height()),
+            QRect(172, 41, 352, 17));
+  EXPECT_EQ(QRect(sub.Panel12->Left(), sub.Panel12->Top(), sub.Panel12->Width(), sub.Panel12->Height()),
+            QRect(522, 2, 16, 16));
+  for (TPanel* holder : {sub.Panel20, sub.Panel12}) {
+    EXPECT_EQ(holder->Color(), clBlack);
+    EXPECT_EQ(holder->BevelOuter(), bvNone);
+  }
+
+  const TGKitImagePrint& print = *sub.GKitImagePrint1;
+  EXPECT_EQ(print.PrintMode(), cwmPMPaperFitSize);
+  EXPECT_EQ(print.PaperSize(), cwmPSDefault);
+  EXPECT_EQ(print.PaperOrientation(), cwmPOLandscape);
+  for (double margin : {print.MarginTop(), print.MarginBottom(), print.MarginLeft(), print.MarginRight()})
+    EXPECT_DOUBLE_EQ(margin, 15.0);
+  EXPECT_TRUE(print.HeaderText().isEmpty());
+  EXPECT_TRUE(print.FooterText().isEmpty());
 }
 
 // ---- Kind labels and button states -------------------------------------

@@ -365,6 +365,69 @@ TEST_F(Choices, EachControlPlaysItsCue) {
   }
 }
 
+TEST_F(Choices, WithTheClickEffectsMissingOnlyTheMultiPanelButtonsAndThePanelPressSoundTheDefault) {
+  RemoveProgramFile("Se_01.wav");
+  RemoveProgramFile("Se_02.wav");
+  WritePictures(Dir(), 20);
+  BootAndBrowse();
+  ChooseFolder(Dir());
+  MainForm1->SSButton20->SetDown(true);  // SE
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    audio::CueOutcome heard;
+  } cases[] = {
+      {"next", [] { Click(MainForm1->SSButton13); }, audio::CueOutcome::Silent},
+      {"last", [] { Click(MainForm1->SSButton14); }, audio::CueOutcome::Silent},
+      {"previous", [] { Click(MainForm1->SSButton12); }, audio::CueOutcome::Silent},
+      {"first", [] { Click(MainForm1->SSButton11); }, audio::CueOutcome::Silent},
+      {"1 panel", [this] { ChooseLayout(0); }, audio::CueOutcome::Silent},
+      {"2 panels", [this] { ChooseLayout(1); }, audio::CueOutcome::DefaultTone},
+      {"4 panels", [this] { ChooseLayout(2); }, audio::CueOutcome::DefaultTone},
+      {"8 panels", [this] { ChooseLayout(3); }, audio::CueOutcome::DefaultTone},
+      {"16 panels", [this] { ChooseLayout(4); }, audio::CueOutcome::DefaultTone},
+      {"press on a panel showing a file", [] { Click(MainForm1->Image16_2); }, audio::CueOutcome::DefaultTone},
+      {"stretch", [] { Click(MainForm1->SSButton17); }, audio::CueOutcome::Silent},
+      {"tree", [] { MainForm1->FolderView1->SetSelected(MainForm1->FolderView1->TopNode()); },
+       audio::CueOutcome::Silent},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    audio::PlaybackLog::Instance().Clear();
+    c.act();
+    std::vector<audio::CueOutcome> effects;
+    for (const auto& r : audio::PlaybackLog::Instance().Snapshot())
+      if (r.what == audio::CueKind::Effect) effects.push_back(r.outcome);
+    EXPECT_EQ(effects, std::vector<audio::CueOutcome>{c.heard});
+  }
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(Choices, TheLayoutButtonAlreadyDownRunsAllItsStepsAgain) {
+  const std::vector<std::string> names = WritePictures(Dir(), 10);
+  BootAndBrowse();
+  ChooseFolder(Dir());
+  ChooseLayout(2);
+  PickEffect(3);
+  Click(MainForm1->SSButton13);
+  ASSERT_EQ(MainForm1->PageNo, 2);
+  MainForm1->SSButton19->SetDown(true);  // voice
+  MainForm1->SSButton20->SetDown(true);  // SE
+  MarkEffects(-1);
+  audio::PlaybackLog::Instance().Clear();
+  ASSERT_TRUE(MainForm1->SSButton3->Down());
+  Click(MainForm1->SSButton3);
+  EXPECT_TRUE(MainForm1->SSButton3->Down()) << "a click never releases the button that is down";
+  EXPECT_EQ(MainForm1->PageNo, 1);
+  EXPECT_EQ(MainForm1->FileIndex, 0);
+  EXPECT_EQ(CommonEffect(), 44) << "the forward code";
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(PanelFile(2, k), names[static_cast<size_t>(k - 1)]) << k;
+  EXPECT_EQ(MainForm1->SLabel3->Caption(), "1/3 Page");
+  std::vector<std::string> heard;
+  for (const auto& r : audio::PlaybackLog::Instance().Snapshot()) heard.push_back(fs::path(r.path).filename().string());
+  EXPECT_EQ(heard, (std::vector<std::string>{"Se_01.wav", "Vo_m03.wav"}));
+}
+
 // --------------------------------------------------------------- start-up
 
 struct Saved {

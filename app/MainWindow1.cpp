@@ -77,29 +77,31 @@ void TMainForm1::FormResize(TObject*) {
 
   Image2_1->SetHeight(hH);
 
-  // The 4-, 8- and 16-panel grids, by the layout table's panel order (row by row).
-  const int columnLeft[] = {0, qW + 1, hW, hW + qW};
-  const int rowTop[] = {0, qH + 1, hH, hH + qH};
-  for (int k = 0; k < 4; ++k) {
-    TGKitMultimediaPlay* p = layouts::MediaPanel(*this, 2, k + 1);
-    p->SetHeight(hH);
-    if (k >= 2) p->SetTop(hH);
-    p->SetWidth(hW);
-    if (k % 2 != 0) p->SetLeft(hW);
-  }
-  for (int k = 0; k < 8; ++k) {
-    TGKitMultimediaPlay* p = layouts::MediaPanel(*this, 3, k + 1);
-    p->SetHeight(hH);
-    if (k >= 4) p->SetTop(hH);
-    p->SetWidth(qW);
-    if (k % 4 != 0) p->SetLeft(columnLeft[k % 4]);
-  }
-  for (int k = 0; k < 16; ++k) {
-    TGKitMultimediaPlay* p = layouts::MediaPanel(*this, 4, k + 1);
-    p->SetHeight(qH);
-    if (k >= 4) p->SetTop(rowTop[k / 4]);
-    p->SetWidth(qW);
-    if (k % 4 != 0) p->SetLeft(columnLeft[k % 4]);
+  // The 4-, 8- and 16-panel grids, one after the other, by the layout
+  // table's panel order (row by row): in each, the heights and tops first,
+  // then the widths and lefts.
+  const int halves[] = {0, hH}, rowTops[] = {0, qH + 1, hH, hH + qH};
+  const int halfLefts[] = {0, hW}, columnLefts[] = {0, qW + 1, hW, hW + qW};
+  struct Grid {
+    int layout, columns, height, width;
+    const int* tops;   // by row; row 1 keeps its creation value
+    const int* lefts;  // by column; column 1 keeps its creation value
+  };
+  const Grid grids[] = {{2, 2, hH, hW, halves, halfLefts},
+                        {3, 4, hH, qW, halves, columnLefts},
+                        {4, 4, qH, qW, rowTops, columnLefts}};
+  for (const Grid& grid : grids) {
+    const int n = layouts::kLayouts[static_cast<size_t>(grid.layout)].panels;
+    for (int k = 0; k < n; ++k) {
+      TGKitMultimediaPlay* p = layouts::MediaPanel(*this, grid.layout, k + 1);
+      p->SetHeight(grid.height);
+      if (k >= grid.columns) p->SetTop(grid.tops[k / grid.columns]);
+    }
+    for (int k = 0; k < n; ++k) {
+      TGKitMultimediaPlay* p = layouts::MediaPanel(*this, grid.layout, k + 1);
+      p->SetWidth(grid.width);
+      if (k % grid.columns != 0) p->SetLeft(grid.lefts[k % grid.columns]);
+    }
   }
 }
 

@@ -2,11 +2,15 @@
 // window, the window buttons, the drag area and its picture.
 #include <gtest/gtest.h>
 
+#include <QMoveEvent>
 #include <QRect>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 
+#include "app/Layouts.h"
 #include "app/MainWindow1.h"
 #include "app/SubWindow1.h"
 #include "app/TitleWindow1.h"
@@ -299,6 +303,63 @@ TEST_F(BrowsingWindow, DraggingTheSplitterSizesThePaneTheButtonPairsAndTheGrids)
     EXPECT_EQ(m.Image4_2->Left(), hW);
     EXPECT_EQ(m.Image8_4->Left(), hW + qW);
     EXPECT_EQ(m.Image16_16->Width(), qW);
+  }
+}
+
+// Records, in order, which edge of which panel moves: "h" and "w" for a
+// new height or width, "t" and "l" for a new top or left.
+class GeometryLog : public QObject {
+ public:
+  std::vector<std::pair<QObject*, char>> changes;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      const auto* r = static_cast<QResizeEvent*>(event);
+      if (r->oldSize().height() != r->size().height()) changes.emplace_back(watched, 'h');
+      if (r->oldSize().width() != r->size().width()) changes.emplace_back(watched, 'w');
+    } else if (event->type() == QEvent::Move) {
+      const auto* m = static_cast<QMoveEvent*>(event);
+      if (m->oldPos().y() != m->pos().y()) changes.emplace_back(watched, 't');
+      if (m->oldPos().x() != m->pos().x()) changes.emplace_back(watched, 'l');
+    }
+    return false;
+  }
+};
+
+TEST_F(BrowsingWindow, TheGridsSetHeightsAndTopsBeforeWidthsAndLefts) {
+  Browse();
+  TMainForm1& m = *MainForm1;
+  const struct {
+    int layout, width, height;
+    int columns;
+  } cases[] = {{2, 700, 500, 2}, {3, 760, 460, 4}, {4, 720, 520, 4}};
+  for (const auto& c : cases) {
+    const int n = layouts::kLayouts[static_cast<size_t>(c.layout)].panels;
+    SCOPED_TRACE(std::to_string(n) + " panels");
+    // The grid shows, so that its panels hear of every change at once.
+    Click(layouts::Button(m, c.layout));
+    ProcessEvents(10);
+    GeometryLog log;
+    for (int k = 1; k <= n; ++k) layouts::MediaPanel(m, c.layout, k)->Widget()->installEventFilter(&log);
+    m.SetBounds(m.Left(), m.Top(), c.width, c.height);
+    for (int k = 1; k <= n; ++k) layouts::MediaPanel(m, c.layout, k)->Widget()->removeEventFilter(&log);
+    ASSERT_FALSE(log.changes.empty());
+    size_t firstAcross = log.changes.size(), lastDown = 0, downs = 0, acrosses = 0;
+    for (size_t i = 0; i < log.changes.size(); ++i) {
+      const char edge = log.changes[i].second;
+      if (edge == 'h' || edge == 't') {
+        lastDown = i;
+        ++downs;
+      } else {
+        firstAcross = std::min(firstAcross, i);
+        ++acrosses;
+      }
+    }
+    const int rows = n / c.columns;
+    EXPECT_EQ(downs, static_cast<size_t>(n + n - c.columns)) << "every height, and the tops after row 1";
+    EXPECT_EQ(acrosses, static_cast<size_t>(n + n - rows)) << "every width, and the lefts after column 1";
+    EXPECT_LT(lastDown, firstAcross);
   }
 }
 

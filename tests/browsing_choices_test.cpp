@@ -189,6 +189,53 @@ TEST_F(Choices, FileTypesListTheirMasksNamesAndKinds) {
   }
 }
 
+TEST_F(Choices, BothListsHoldTheirEntriesInOrderWithTheirMasksAndLooks) {
+  BootAndBrowse();
+  const struct {
+    const char* entry;
+    const char* mask;
+  } types[] = {
+      {"LOAD-ぜんぶ", "*.bmp;*.tif;*.tiff;*.jpg;*.jpeg;*.jpe;*.pcx;*.png;*.avi;*.mpg;*.mpeg;*.wav;*.wave;*.mid;*.midi"},
+      {"LOAD-ｲﾒｰｼﾞのみ", "*.bmp;*.tif;*.tiff;*.jpg;*.jpeg;*.jpe;*.pcx;*.png"},
+      {"LOAD-ﾑｰﾋﾞｰのみ", "*.avi;*.mpg;*.mpeg"},
+      {"LOAD-ｻｳﾝﾄﾞのみ", "*.wav;*.wave;*.mid;*.midi"},
+      {"LOAD-BMPｲﾒｰｼﾞのみ", "*.bmp"},
+      {"LOAD-TIFFｲﾒｰｼﾞのみ", "*.tif;*.tiff"},
+      {"LOAD-JPEGｲﾒｰｼﾞのみ", "*.jpg;*.jpeg;*.jpe"},
+      {"LOAD-PCXｲﾒｰｼﾞのみ", "*.pcx"},
+      {"LOAD-PNGｲﾒｰｼﾞのみ", "*.png"},
+      {"LOAD-AVIﾑｰﾋﾞｰのみ", "*.avi"},
+      {"LOAD-MPEGﾑｰﾋﾞｰのみ", "*.mpg;*.mpeg"},
+      {"LOAD-WAVEｻｳﾝﾄﾞのみ", "*.wav;*.wave"},
+      {"LOAD-MIDIｻｳﾝﾄﾞのみ", "*.mid;*.midi"},
+  };
+  TComboBox& fileTypes = *MainForm1->ComboBox3;
+  ASSERT_EQ(fileTypes.Items().Count(), 13);
+  EXPECT_EQ(fileTypes.ItemIndex(), 0) << "entry 0 from start-up on";
+  EXPECT_EQ(MainForm1->FileListBox1->Mask(), types[0].mask) << "the form's mask is entry 0's";
+  for (int i = 12; i >= 0; --i) {
+    EXPECT_EQ(fileTypes.Items()[i], types[i].entry) << i;
+    PickFileType(i);
+    EXPECT_EQ(MainForm1->FileListBox1->Mask(), types[i].mask) << types[i].entry;
+  }
+  EXPECT_EQ(fileTypes.Style(), csDropDownList);
+  EXPECT_EQ(fileTypes.DropDownCount(), 14);
+  EXPECT_EQ(fileTypes.Color(), 16448250);
+  EXPECT_EQ(fileTypes.Font().Color(), clNavy);
+  EXPECT_EQ(fileTypes.Hint(), " 表示対象のファイル形式");
+
+  const char* effects[] = {"EFFECT-なし", "EFFECT-ﾌｪｰﾄﾞﾁｪﾝｼﾞ", "EFFECT-ﾌｪｰﾄﾞｲﾝｱｳﾄ",
+                           "EFFECT-ｽｸﾛｰﾙｲﾝｱｳﾄ", "EFFECT-ｽﾗｲﾄﾞ", "EFFECT-ﾜｲﾌﾟ"};
+  TComboBox& effectList = *MainForm1->ComboBox1;
+  ASSERT_EQ(effectList.Items().Count(), 6);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(effectList.Items()[i], effects[i]) << i;
+  EXPECT_EQ(effectList.ItemIndex(), -1) << "no entry without a saved one";
+  EXPECT_EQ(effectList.Style(), csDropDownList);
+  EXPECT_EQ(effectList.Color(), 16119285);
+  EXPECT_EQ(effectList.Font().Color(), clNavy);
+  EXPECT_EQ(effectList.Hint(), " ページ移動時のエフェクト効果(イメージ)");
+}
+
 TEST_F(Choices, TheFileTypeAlreadyChosenReadsNoListButFillsPageOneAgain) {
   WritePictures(Dir(), 5);
   BootAndBrowse();

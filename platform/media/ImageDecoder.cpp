@@ -137,18 +137,6 @@ QImage ToImage(const AVFrame* frame, QSize size, const std::string& fileLabel) {
 
 }  // namespace
 
-int ChooseJpegLowres(QSize native, QSize target) {
-  int lowres = 0;
-  while (lowres < 3) {
-    const int next = lowres + 1;
-    const int width = (native.width() + (1 << next) - 1) >> next;
-    const int height = (native.height() + (1 << next) - 1) >> next;
-    if (width < target.width() || height < target.height()) break;
-    lowres = next;
-  }
-  return lowres;
-}
-
 bool IsDecodableImageFormat(const std::string& format) { return CodecOfFormat(format) != AV_CODEC_ID_NONE; }
 
 DecodedImage DecodeImage(const std::uint8_t* data, std::size_t size, const std::string& format,

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/media/DecodeBudget.h"
 #include "platform/media/ImageHeader.h"
 #include "platform/media/LoadErrors.h"
 #include "platform/media/MediaCodecs.h"
@@ -32,11 +33,19 @@ std::size_t ReadOn(RegularFile& file, std::vector<std::uint8_t>& buffer, std::si
   return filled + got;
 }
 
+// Reads the bytes every probe and header reader looks at.
+std::size_t ReadHead(RegularFile& file, std::vector<std::uint8_t>& bytes) {
+  return ReadOn(file, bytes, 0, static_cast<std::size_t>(std::min<std::uint64_t>(file.Size(), kProbeHeadBytes)));
+}
+
 // Decodes a picture whose first `filled` bytes are in `bytes` already.
 DecodedImage DecodePicture(RegularFile& file, std::vector<std::uint8_t>& bytes, std::size_t filled,
                            const std::string& format, const ImageRequest& request) {
   const std::string label = FileLabel(file.Path());
   if (file.Size() > kMaxImageFileBytes) throw EFileError(FileTooLargeMessage(label, kMaxImageFileBytes));
+  // Admitted before the rest is read: the file's bytes count as the frame does.
+  const DecodeAdmission admitted(
+      EstimateDecodeBytes(format, ReadImageHeaderSize(format, bytes.data(), filled), file.Size(), request));
   const std::size_t rest = file.Size() > filled ? static_cast<std::size_t>(file.Size()) - filled : 0;
   const std::size_t size = ReadOn(file, bytes, filled, rest);
   return Codecs().DecodeImage(bytes.data(), size, format, request, label);
@@ -56,8 +65,7 @@ PreparedMedia PrepareMedia(RegularFile& file, const ImageRequest& picture) {
   prepared.identity = file.Identity();
 
   std::vector<std::uint8_t> bytes;
-  const std::size_t head =
-      ReadOn(file, bytes, 0, static_cast<std::size_t>(std::min<std::uint64_t>(file.Size(), kProbeHeadBytes)));
+  const std::size_t head = ReadHead(file, bytes);
   if (head == 0) throw Exception(EmptyFileMessage(label));
   if (std::optional<QImage> plain = DecodePlainBmp(bytes.data(), head)) {
     const QSize native = plain->size();
@@ -105,7 +113,8 @@ std::optional<DecodedImage> RefitPicture(const PreparedMedia& held, const ImageR
     RegularFile file(held.path);
     if (!(file.Identity() == held.identity)) return std::nullopt;
     std::vector<std::uint8_t> bytes;
-    return DecodePicture(file, bytes, 0, held.format, request);
+    const std::size_t head = ReadHead(file, bytes);
+    return DecodePicture(file, bytes, head, held.format, request);
   } catch (const Exception&) {
     return std::nullopt;
   }

@@ -28,6 +28,18 @@ QSize HeldSize(QSize native, QSize bound, ImageFit fit) {
   return fit == ImageFit::Within ? FitSizeNoEnlarge(native, bound) : native.boundedTo(bound);
 }
 
+int ChooseJpegLowres(QSize native, QSize target) {
+  int lowres = 0;
+  while (lowres < 3) {
+    const int next = lowres + 1;
+    const int width = (native.width() + (1 << next) - 1) >> next;
+    const int height = (native.height() + (1 << next) - 1) >> next;
+    if (width < target.width() || height < target.height()) break;
+    lowres = next;
+  }
+  return lowres;
+}
+
 QImage ShapePicture(QImage picture, QSize size, ImageFit fit) {
   if (size == picture.size()) return picture;
   if (fit == ImageFit::Within) return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

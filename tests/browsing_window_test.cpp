@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "app/Layouts.h"
 #include "app/MainWindow1.h"
@@ -17,6 +18,11 @@
 #include "controls/GradBox.h"
 #include "platform/media/MultimediaPlay.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Bevel.h"
+#include "platform/vcl/Button.h"
+#include "platform/vcl/FileCtrl.h"
+#include "platform/vcl/Label.h"
+#include "platform/vcl/ProgressBar.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/ShadowLabel.h"
 #include "platform/vcl/ShineSpeedButton.h"
@@ -360,6 +366,74 @@ TEST_F(BrowsingWindow, TheGridsSetHeightsAndTopsBeforeWidthsAndLefts) {
     EXPECT_EQ(downs, static_cast<size_t>(n + n - c.columns)) << "every height, and the tops after row 1";
     EXPECT_EQ(acrosses, static_cast<size_t>(n + n - rows)) << "every width, and the lefts after column 1";
     EXPECT_LT(lastDown, firstAcross);
+  }
+}
+
+TEST_F(BrowsingWindow, TheLeftPaneAndTheMediaPanelsHoldTheirDesignedPlacesAndSettings) {
+  TMainForm1& m = *MainForm1;
+  const TAnchors stretch{akLeft, akRight, akBottom}, bottom{akBottom};
+  const struct {
+    TControl* control;
+    QRect bounds;
+    TAnchors anchors;
+  } places[] = {
+      {m.Panel2, {4, 4, 132, 344}, {akLeft, akTop, akRight, akBottom}},
+      {m.Bevel1, {8, 352, 124, 6}, stretch},
+      {m.ProgressBar1, {40, 390, 60, 18}, stretch},
+      {m.SLabel2, {38, 414, 71, 12}, bottom},
+      {m.SLabel3, {16, 426, 112, 12}, bottom},
+      {m.Bevel2, {8, 440, 124, 6}, stretch},
+      {m.Bevel4, {8, 512, 124, 6}, stretch},
+      {m.Panel7, {4, 4, 66, 6}, {akLeft, akTop}},
+      {m.Panel8, {4, 13, 66, 6}, {akLeft, akTop}},
+      {m.TrackBar1, {-5, -3, 76, 10}, {akLeft, akTop}},
+      {m.TrackBar2, {-5, -3, 76, 10}, {akLeft, akTop}},
+      {m.Panel4, {740, 4, 32, 16}, {akTop, akRight}},
+      {m.SLabel1, {76, 3, 294, 11}, {akLeft, akTop}},
+      {m.Splitter1, {140, 0, 2, 549}, {akLeft, akTop}},
+  };
+  for (const auto& p : places) {
+    SCOPED_TRACE(p.control->Name());
+    EXPECT_EQ(QRect(p.control->Left(), p.control->Top(), p.control->Width(), p.control->Height()), p.bounds);
+    EXPECT_EQ(p.control->Anchors(), p.anchors);
+  }
+  EXPECT_EQ(m.ProgressBar1->Min(), 0);
+  EXPECT_EQ(m.ProgressBar1->Step(), 1);
+  EXPECT_TRUE(m.ProgressBar1->Smooth());
+  EXPECT_EQ(m.TrackBar1->Min(), 330);
+  EXPECT_EQ(m.TrackBar1->Max(), 768);
+  EXPECT_EQ(m.TrackBar2->Min(), 356);
+  EXPECT_EQ(m.TrackBar2->Max(), 1024);
+  EXPECT_EQ(m.TrackBar1->Cursor(), crSizeNS);
+  EXPECT_EQ(m.TrackBar2->Cursor(), crSizeWE);
+  EXPECT_EQ(m.TrackBar1->Hint(), " ウィンドウサイズ(縦)の調整");
+  EXPECT_EQ(m.TrackBar2->Hint(), " ウィンドウサイズ(横)の調整");
+  EXPECT_EQ(m.Panel5->MinWidth(), 80);
+  EXPECT_EQ(m.Splitter1->Color(), 5570560);
+  EXPECT_EQ(m.Splitter1->Cursor(), crHSplit);
+  const std::vector<TControl*> hidden = {m.Label1,  m.Label2,  m.FileListBox1, m.Button2,
+                                         m.Button3, m.Button4, m.Button5,      m.Button6};
+  for (TControl* control : hidden) EXPECT_FALSE(control->Visible()) << control->Name();
+  EXPECT_EQ(m.Label1->Caption(), "/");
+  const std::pair<TButton*, const char*> routines[] = {
+      {m.Button2, "eff"}, {m.Button3, "eff2"}, {m.Button4, "exp"}, {m.Button5, "phase"}, {m.Button6, "info"}};
+  for (const auto& [button, caption] : routines) EXPECT_EQ(button->Caption(), caption);
+
+  // The media panels: the up-arrow cursor, their hint shown and empty, the
+  // play-control settings that start-up does not overwrite.
+  for (TGKitMultimediaPlay* p : m.AllMediaPanels()) {
+    SCOPED_TRACE(p->Name());
+    EXPECT_EQ(p->Cursor(), crUpArrow);
+    EXPECT_TRUE(p->ShowHint());
+    EXPECT_EQ(p->Hint(), "");
+    EXPECT_EQ(p->BorderStyle(), 1);
+    EXPECT_EQ(p->Appearance(), 0);
+    EXPECT_EQ(p->PlayCount(), 1);
+    EXPECT_TRUE(p->StatusBar());
+    EXPECT_TRUE(p->ScrollBar());
+    EXPECT_TRUE(p->TrackBar());
+    EXPECT_TRUE(p->OnDblClick != nullptr);
+    EXPECT_TRUE(p->OnMouseDown != nullptr);
   }
 }
 

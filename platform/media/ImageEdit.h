@@ -24,9 +24,13 @@ class TGKitImageEdit : public TComponent {
   // Throws Exception when no image is loaded or the rectangle is empty.
   void CopyToClipboard(int left, int top, int width, int height);
   // Discards the loaded image.
-  void Delete() { image_ = QImage(); }
+  void Delete() {
+    image_ = QImage();
+    loadedPath_.clear();
+  }
 
  private:
   QString inputFileName_;
+  QString loadedPath_;  // the file image_ came from
   QImage image_;
 };

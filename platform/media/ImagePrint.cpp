@@ -9,12 +9,19 @@
 
 #include "platform/media/ImageFile.h"
 #include "platform/media/ImageHeader.h"
+#include "platform/media/LoadErrors.h"
 #include "platform/media/PictureGeometry.h"
 #include "platform/media/RegularFile.h"
 #include "platform/vcl/Exception.h"
 
 namespace {
 constexpr double kScreenDpi = 96.0;
+
+// Which printer or file refused, for the log.
+std::string PrinterDetail(const QPrinter& printer) {
+  const QString target = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
+  return "the printer or output " + target.toStdString() + " refused";
+}
 }
 
 TGKitImagePrint::TGKitImagePrint(TComponent* owner) : TComponent(owner) {}
@@ -93,7 +100,8 @@ bool TGKitImagePrint::StartPrint() {
   }
 
   QPainter painter;
-  if (!painter.begin(&Printer())) throw Exception("Cannot start printing " + media::QuotedFileName(path));
+  if (!painter.begin(&Printer()))
+    throw Exception(media::PrintStartFailedMessage(media::FileLabel(path), PrinterDetail(Printer())));
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.setClipRect(area);
   painter.drawImage(media::CentredRect(shown, area), decoded.picture);
@@ -103,6 +111,6 @@ bool TGKitImagePrint::StartPrint() {
   painter.setFont(font);
   if (!headerText_.isEmpty()) painter.drawText(headerArea, Qt::AlignHCenter | Qt::AlignVCenter, headerText_);
   if (!footerText_.isEmpty()) painter.drawText(footerArea, Qt::AlignHCenter | Qt::AlignVCenter, footerText_);
-  if (!painter.end()) throw Exception("Printing " + media::QuotedFileName(path) + " failed");
+  if (!painter.end()) throw Exception(media::PrintFailedMessage(media::FileLabel(path), PrinterDetail(Printer())));
   return true;
 }

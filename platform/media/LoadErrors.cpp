@@ -66,6 +66,25 @@ std::string SoundFontMissingMessage(const std::string& file) {
 
 std::string NoFileNameMessage() { return "ファイル名がありません"; }
 
+std::string NoImageToCopyMessage(const std::string& file) {
+  if (file.empty()) return "コピーする画像が読み込まれていません";
+  return file + "の画像が読み込まれていないため、コピーできません";
+}
+
+std::string CopyAreaOutsideMessage(const std::string& file) {
+  return file + "の画像の外の範囲はコピーできません";
+}
+
+std::string PrintStartFailedMessage(const std::string& file, std::string_view detail) {
+  if (!detail.empty()) LogLoadDetail(file, detail);
+  return file + "の印刷を始められません";
+}
+
+std::string PrintFailedMessage(const std::string& file, std::string_view detail) {
+  if (!detail.empty()) LogLoadDetail(file, detail);
+  return file + "の印刷に失敗しました";
+}
+
 std::string CannotReadMessage(const std::string& file, int error) {
   switch (error) {
     case ENOENT:

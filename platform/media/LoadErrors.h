@@ -32,6 +32,13 @@ std::string OutOfMemoryMessage(const std::string& file);
 std::string SoundFontMissingMessage(const std::string& file);  // a MIDI file, with no SoundFont to play it
 std::string NoFileNameMessage();
 
+// The image edit and print controls' failures, naming their file (a
+// FileLabel, or nothing when no file was named); the system's side of a print failure goes to the log.
+std::string NoImageToCopyMessage(const std::string& file);
+std::string CopyAreaOutsideMessage(const std::string& file);
+std::string PrintStartFailedMessage(const std::string& file, std::string_view detail = {});
+std::string PrintFailedMessage(const std::string& file, std::string_view detail = {});
+
 // The message for a failed open or read with errno `error`: missing,
 // no permission, a folder, or unreadable (the system's text to the log).
 std::string CannotReadMessage(const std::string& file, int error);

@@ -36,10 +36,6 @@ FileBytes ReadBytes(RegularFile& file, std::size_t count, std::size_t padding) {
 
 }  // namespace
 
-std::string QuotedFileName(const QString& path) {
-  return FileLabel(path);
-}
-
 QString ResolveMediaPath(const QString& name) {
   if (name.startsWith('/')) return name;
   // Joined as bytes: the current folder's name may hold bytes that are not UTF-8.

@@ -53,9 +53,6 @@ class RegularFile {
   FileIdentity identity_;
 };
 
-// The file's name as error messages quote it.
-std::string QuotedFileName(const QString& path);
-
 // A bare or relative name taken against the current directory; the text is
 // a file-system path, never a URL.
 QString ResolveMediaPath(const QString& name);

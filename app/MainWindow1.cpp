@@ -42,7 +42,7 @@ void TMainForm1::FormShow(TObject*) {
     TGKitMultimediaPlay* first = layouts::MediaPanel(*this, layout, 1);
     // A blank first panel (an empty list, or a first file that failed to
     // load) shows nothing to select, as the page fill itself has it.
-    if (first->FileName() == win::FileNameToWide(BlankImagePath())) {
+    if (ShowsBlankImage(*first)) {
       SelMediaType = 0;
       SelFileName.clear();
     } else {

@@ -108,6 +108,9 @@ class TMainForm1 : public TForm {
 
   // AppDir + "Black.bmp": the image of a panel with no file to show.
   std::string BlankImagePath() const;
+  // Whether the panel shows the blank image: its FileName is exactly that
+  // path (with regard to case), so it has no file to select.
+  bool ShowsBlankImage(const TGKitMultimediaPlay& panel) const;
 
   // The 31 panels in the fixed order of the routines that write them all.
   std::array<TGKitMultimediaPlay*, kMediaPanelCount> AllMediaPanels() const;

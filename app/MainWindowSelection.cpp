@@ -33,6 +33,10 @@ int LayoutOfPanels(int panels) {
 
 }  // namespace
 
+bool TMainForm1::ShowsBlankImage(const TGKitMultimediaPlay& panel) const {
+  return panel.FileName() == win::FileNameToWide(BlankImagePath());
+}
+
 void TMainForm1::MarkPanel(int layout, int k, bool selected) {
   layouts::MediaPanel(*this, layout, k)->SetBackColor(selected ? kSelectedColor : kUnselectedColor);
   layouts::MiniMapCell(*SubForm1, layout, k)->Brush().SetStyle(selected ? bsSolid : bsClear);
@@ -49,7 +53,7 @@ void TMainForm1::MarkSelectedPanel(int layout, int k) {
 void TMainForm1::PressPanel(int layout, int k, TShiftState shift) {
   TGKitMultimediaPlay* panel = layouts::MediaPanel(*this, layout, k);
   // 1. and 2. A blank panel selects nothing; it only voids a double-click.
-  if (panel->FileName() == win::FileNameToWide(BlankImagePath())) {
+  if (ShowsBlankImage(*panel)) {
     IgnoreDblClick = 1;
     return;
   }

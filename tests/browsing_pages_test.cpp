@@ -181,6 +181,24 @@ TEST_F(PageFill, AOnePanelFillTouchesNoColourAndNoMiniMapCell) {
   EXPECT_EQ(MainForm1->FileIndex, 1);
 }
 
+// Every panel of the filled layout loses its hint, those past the end of the
+// list and those whose file fails included; no panel of another layout does.
+TEST_F(PageFill, AFillEmptiesTheHintsOfItsOwnLayoutOnly) {
+  const std::vector<std::string> names = WritePictures(Dir(), 3);
+  WriteBrokenFile(Dir() + "/" + names[1]);
+  BootAndBrowse();
+  ChooseFolder(Dir());
+  for (int layout = 0; layout < 5; ++layout) {
+    SCOPED_TRACE("layout " + std::to_string(kLayoutPanels[layout]));
+    for (TGKitMultimediaPlay* p : MainForm1->AllMediaPanels()) p->SetHint(" left over");
+    ChooseLayout(layout);
+    for (int other = 0; other < 5; ++other)
+      for (int k = 1; k <= kLayoutPanels[other]; ++k)
+        EXPECT_EQ(layouts::MediaPanel(*MainForm1, other, k)->Hint(), other == layout ? "" : " left over")
+            << "layout " << kLayoutPanels[other] << " panel " << k;
+  }
+}
+
 TEST_F(PageFill, ALayoutChangeShowsItsContainersAndEmptiesTheOtherLayoutsPanels) {
   const std::vector<std::string> names = WritePictures(Dir(), 20);
   BootAndBrowse();

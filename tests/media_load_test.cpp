@@ -210,7 +210,10 @@ TEST_F(MediaLoadTest, NamesOfAnyBytesRoundTripThroughFileNameAndOpen) {
     const char* fixture;
     std::string bytes;
     int mediaType;
-  } timed[] = {{"movie_mpeg1.mpg", "\xFF\x80 -movie\n.mpg", 3}, {"sound_s16.wav", "a\xC0\xAF \"sound\".wav", 2}};
+  } timed[] = {{"movie_mpeg1.mpg", "\xFF\x80 -movie\n.mpg", 3},
+               {"sound_s16.wav", "a\xC0\xAF \"sound\".wav", 2},
+               // A container outside the listed ones is judged by its streams, which the demuxer reads by name.
+               {"movie_mpeg4.mp4", "\xFF mp4 \xA9.mpg", 3}};
   for (const auto& t : timed) {
     SCOPED_TRACE(t.fixture);
     fs::copy_file(media_test::MediaDir() / t.fixture, fs::path(t.bytes));

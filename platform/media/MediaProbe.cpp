@@ -15,6 +15,7 @@ extern "C" {
 #include "platform/media/LoadErrors.h"
 #include "platform/media/RegularFile.h"
 #include "platform/vcl/Exception.h"
+#include "platform/win/FileNameText.h"
 
 namespace media {
 namespace {
@@ -72,7 +73,8 @@ const AVInputFormat* ProbeFormat(const std::uint8_t* data, std::size_t size) {
 // For formats outside the list: what their streams hold.
 MediaKind KindOfStreams(const QString& path, const AVInputFormat* format) {
   AVFormatContext* ctx = nullptr;
-  const std::string url = "file:" + path.toStdString();
+  // The name's own bytes: a Linux file name need not be UTF-8.
+  const std::string url = "file:" + win::WideToFileName(path);
   if (avformat_open_input(&ctx, url.c_str(), format, nullptr) < 0) return MediaKind::Unknown;
   std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> guard(ctx, [](AVFormatContext* c) {
     avformat_close_input(&c);

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdlib>
 
+#include "platform/media/BmpHeader.h"
 #include "platform/media/ImageHeader.h"
 #include "platform/media/LoadErrors.h"
 #include "platform/vcl/Exception.h"
@@ -10,13 +11,15 @@
 namespace media {
 namespace {
 
-constexpr std::size_t kInfoHeader = 14;  // after the file header
-constexpr std::size_t kMasks = 54;       // red, green, blue, alpha: in or just after a 40-byte header
+// Red, green, blue, alpha: in or just after a 40-byte header.
+constexpr std::size_t kMasks = BmpHeader::kFileHeaderBytes + BmpHeader::kInfoHeaderBytes;
 constexpr std::uint32_t kBitfields = 3;
 constexpr std::uint32_t kAlphaBitfields = 6;
 
-std::uint32_t U16(const std::uint8_t* p) { return p[0] | p[1] << 8; }
-std::uint32_t U32(const std::uint8_t* p) { return U16(p) | U16(p + 2) << 16; }
+bool IsBitfields(const BmpHeader& header) {
+  return (header.bitsPerPixel == 16 || header.bitsPerPixel == 32) &&
+         (header.compression == kBitfields || header.compression == kAlphaBitfields);
+}
 
 // One channel's mask: where its bits lie and how its values reach 0..255.
 class Channel {
@@ -39,59 +42,53 @@ class Channel {
   std::uint64_t max_ = 0;
 };
 
-[[noreturn]] void FailDamaged(const std::string& fileLabel, const char* why) {
-  throw Exception(DamagedFileMessage(fileLabel, why));
-}
-
 }  // namespace
 
 bool HasBmpBitfields(const std::uint8_t* data, std::size_t size) {
-  if (size < kMasks || data[0] != 'B' || data[1] != 'M' || U32(data + kInfoHeader) < 40) return false;
-  const std::uint32_t bits = U16(data + 28);
-  const std::uint32_t compression = U32(data + 30);
-  return (bits == 16 || bits == 32) && (compression == kBitfields || compression == kAlphaBitfields);
+  const std::optional<BmpHeader> header = ReadBmpHeader(data, size);
+  return header && IsBitfields(*header);
 }
 
 QImage DecodeBmpBitfields(const std::uint8_t* data, std::size_t size, const std::string& fileLabel) {
-  if (!HasBmpBitfields(data, size)) FailDamaged(fileLabel, "not a bit-field BMP");
-  const std::uint32_t headerSize = U32(data + kInfoHeader);
-  const std::uint32_t bits = U16(data + 28);
+  const std::optional<BmpHeader> header = ReadBmpHeader(data, size);
+  if (!header || !IsBitfields(*header)) FailDamaged(fileLabel, "not a bit-field BMP");
+  const std::uint32_t headerSize = header->headerSize;
+  const std::uint32_t bits = header->bitsPerPixel;
   // A 40-byte header carries the alpha mask only for BI_ALPHABITFIELDS; the
   // longer ones carry it from their 56th byte on.
-  const bool hasAlphaMask = U32(data + 30) == kAlphaBitfields || headerSize >= 56;
+  const bool hasAlphaMask = header->compression == kAlphaBitfields || headerSize >= 56;
   if (size < kMasks + (hasAlphaMask ? 16 : 12)) FailDamaged(fileLabel, "the bit masks are cut short");
-  const Channel red(U32(data + kMasks)), green(U32(data + kMasks + 4)), blue(U32(data + kMasks + 8));
-  const Channel alpha(hasAlphaMask ? U32(data + kMasks + 12) : 0);
+  const Channel red(BmpU32(data + kMasks)), green(BmpU32(data + kMasks + 4)), blue(BmpU32(data + kMasks + 8));
+  const Channel alpha(hasAlphaMask ? BmpU32(data + kMasks + 12) : 0);
   const std::uint64_t pixelMax = bits == 16 ? 0xFFFFu : 0xFFFFFFFFu;
   for (std::size_t i = 0; i < (hasAlphaMask ? 4u : 3u); ++i) {
-    if (U32(data + kMasks + 4 * i) > pixelMax) FailDamaged(fileLabel, "a bit mask lies outside the pixel");
+    if (BmpU32(data + kMasks + 4 * i) > pixelMax) FailDamaged(fileLabel, "a bit mask lies outside the pixel");
   }
   if (!red.Present() || !green.Present() || !blue.Present()) FailDamaged(fileLabel, "a colour has no bit mask");
   if (!red.Contiguous() || !green.Contiguous() || !blue.Contiguous() || !alpha.Contiguous()) {
     FailDamaged(fileLabel, "a bit mask is not one run of bits");
   }
 
-  const auto width = static_cast<std::int32_t>(U32(data + 18));
-  const auto rawHeight = static_cast<std::int32_t>(U32(data + 22));
-  const bool topDown = rawHeight < 0;
-  const std::int64_t height = std::llabs(rawHeight);
-  const QSize pictureSize(width, static_cast<int>(std::min<std::int64_t>(height, 1'000'000'000)));
+  const std::int32_t width = header->width;
+  const bool topDown = header->TopDown();
+  const std::int64_t height = std::llabs(static_cast<std::int64_t>(header->height));
+  const QSize pictureSize = header->Size();
   if (width <= 0 || height <= 0) FailDamaged(fileLabel, "the picture has no pixels");
   if (ExceedsDecodeLimits(pictureSize)) throw Exception(PictureTooLargeMessage(fileLabel, pictureSize));
   const std::uint64_t stride = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
-  const std::uint64_t offset = U32(data + 10);
+  const std::uint64_t offset = header->pixelOffset;
   if (offset > size || stride * static_cast<std::uint64_t>(height) > size - offset) {
     FailDamaged(fileLabel, "the pixels are cut short");
   }
 
   QImage picture(pictureSize, QImage::Format_ARGB32);
-  if (picture.isNull()) throw Exception(OutOfMemoryMessage(fileLabel));
+  if (picture.isNull()) FailOutOfMemory(fileLabel);
   bool anyClear = false, allZeroAlpha = true;
   for (int y = 0; y < pictureSize.height(); ++y) {
     const std::uint8_t* row = data + offset + stride * static_cast<std::uint64_t>(topDown ? y : pictureSize.height() - 1 - y);
     auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
     for (int x = 0; x < width; ++x) {
-      const std::uint32_t pixel = bits == 16 ? U16(row + 2 * x) : U32(row + 4 * x);
+      const std::uint32_t pixel = bits == 16 ? BmpU16(row + 2 * x) : BmpU32(row + 4 * x);
       const int a = alpha.Present() ? alpha.Of(pixel) : 255;
       anyClear = anyClear || a != 255;
       allZeroAlpha = allZeroAlpha && a == 0;

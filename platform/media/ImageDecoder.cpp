@@ -38,13 +38,6 @@ AVCodecID CodecOfFormat(const std::string& format) {
 struct CodecContextFree { void operator()(AVCodecContext* c) const { avcodec_free_context(&c); } };
 struct SwsFree { void operator()(SwsContext* s) const { sws_freeContext(s); } };
 
-// The picture cannot be decoded; `why` goes to the log only.
-[[noreturn]] void FailDamaged(const std::string& fileLabel, const std::string& why) {
-  throw Exception(DamagedFileMessage(fileLabel, why));
-}
-
-[[noreturn]] void FailOutOfMemory(const std::string& fileLabel) { throw Exception(OutOfMemoryMessage(fileLabel)); }
-
 FramePtr DecodeFrame(const std::uint8_t* data, std::size_t size, AVCodecID codecId, int lowres,
                      const std::string& fileLabel) {
   const AVCodec* codec = avcodec_find_decoder(codecId);

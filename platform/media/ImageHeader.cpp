@@ -129,7 +129,7 @@ bool ExceedsDecodeLimits(QSize size) {
 }
 
 void RequireDecodableSize(QSize size, const std::string& fileLabel) {
-  if (size.width() <= 0 || size.height() <= 0) throw Exception(DamagedFileMessage(fileLabel, "the picture has no pixels"));
+  if (size.width() <= 0 || size.height() <= 0) FailDamaged(fileLabel, "the picture has no pixels");
   if (ExceedsDecodeLimits(size)) throw Exception(PictureTooLargeMessage(fileLabel, size));
 }
 

@@ -140,11 +140,6 @@ class Decompressor {
   bool created_ = false;
 };
 
-// libjpeg's own text goes to the log only.
-[[noreturn]] void FailDamaged(const std::string& fileLabel, const Decompressor& jpeg) {
-  throw Exception(DamagedFileMessage(fileLabel, jpeg.Message()));
-}
-
 }  // namespace
 
 std::optional<JpegPicture> DecodeJpeg(const std::uint8_t* data, std::size_t size, int reduction,
@@ -156,13 +151,14 @@ std::optional<JpegPicture> DecodeJpeg(const std::uint8_t* data, std::size_t size
   const QSize native(static_cast<int>(jpeg.Info().image_width), static_cast<int>(jpeg.Info().image_height));
   RequireDecodableSize(native, fileLabel);
 
-  if (!jpeg.Start(reduction)) FailDamaged(fileLabel, jpeg);
+  // libjpeg's own text goes to the log only.
+  if (!jpeg.Start(reduction)) FailDamaged(fileLabel, jpeg.Message());
   JpegPicture result;
   result.nativeSize = native;
   result.picture = QImage(static_cast<int>(jpeg.Info().output_width), static_cast<int>(jpeg.Info().output_height),
                           QImage::Format_RGB32);
-  if (result.picture.isNull()) throw Exception(OutOfMemoryMessage(fileLabel));
-  if (!jpeg.ReadRows(result.picture.bits(), result.picture.bytesPerLine())) FailDamaged(fileLabel, jpeg);
+  if (result.picture.isNull()) FailOutOfMemory(fileLabel);
+  if (!jpeg.ReadRows(result.picture.bits(), result.picture.bytesPerLine())) FailDamaged(fileLabel, jpeg.Message());
   return result;
 }
 

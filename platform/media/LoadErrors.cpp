@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/media/ImageHeader.h"
+#include "platform/vcl/Exception.h"
 #include "platform/win/FileNameText.h"
 
 namespace media {
@@ -98,6 +99,10 @@ std::string CannotReadMessage(const std::string& file, int error) {
       return file + "を読めません";
   }
 }
+
+void FailDamaged(const std::string& file, std::string_view detail) { throw Exception(DamagedFileMessage(file, detail)); }
+
+void FailOutOfMemory(const std::string& file) { throw Exception(OutOfMemoryMessage(file)); }
 
 void LogLoadDetail(const std::string& file, std::string_view detail) {
   qWarning("%s: %.*s", file.c_str(), static_cast<int>(detail.size()), detail.data());

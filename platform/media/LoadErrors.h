@@ -43,6 +43,10 @@ std::string PrintFailedMessage(const std::string& file, std::string_view detail 
 // no permission, a folder, or unreadable (the system's text to the log).
 std::string CannotReadMessage(const std::string& file, int error);
 
+// Throw the Exception of DamagedFileMessage and OutOfMemoryMessage.
+[[noreturn]] void FailDamaged(const std::string& file, std::string_view detail = {});
+[[noreturn]] void FailOutOfMemory(const std::string& file);
+
 // Writes a decoder's or the system's own text about `file` to the log.
 void LogLoadDetail(const std::string& file, std::string_view detail);
 

@@ -51,7 +51,7 @@ AVCodecContext* OpenCodec(AVStream* stream, int threadCount, const std::string& 
     throw Exception(UnknownKindMessage(fileLabel));
   }
   AVCodecContext* context = avcodec_alloc_context3(codec);
-  if (!context) throw Exception(OutOfMemoryMessage(fileLabel));
+  if (!context) FailOutOfMemory(fileLabel);
   int result = avcodec_parameters_to_context(context, stream->codecpar);
   if (result >= 0) {
     context->thread_count = threadCount;
@@ -63,7 +63,7 @@ AVCodecContext* OpenCodec(AVStream* stream, int threadCount, const std::string& 
   }
   if (result < 0) {
     avcodec_free_context(&context);
-    throw Exception(DamagedFileMessage(fileLabel, FfmpegErrorText(result)));
+    FailDamaged(fileLabel, FfmpegErrorText(result));
   }
   return context;
 }
@@ -124,7 +124,7 @@ MovieDemuxer::MovieDemuxer(const std::string& path, const std::string& fileLabel
   }
   if (result < 0 || video_ < 0) {
     avformat_close_input(&format_);
-    throw Exception(DamagedFileMessage(fileLabel, result < 0 ? FfmpegErrorText(result) : "no video stream"));
+    FailDamaged(fileLabel, result < 0 ? FfmpegErrorText(result) : "no video stream");
   }
   if (audio_ >= 0 && !avcodec_find_decoder(format_->streams[audio_]->codecpar->codec_id)) audio_ = -1;
   for (unsigned i = 0; i < format_->nb_streams; ++i) {
@@ -229,7 +229,7 @@ VideoDecoder::VideoDecoder(AVStream* stream, double startSeconds, const std::str
   nativeSize_ = QSize(width, height);
   if (nativeSize_.isEmpty()) {
     avcodec_free_context(&codec_);
-    throw Exception(DamagedFileMessage(fileLabel, "the video stream has no frame size"));
+    FailDamaged(fileLabel, "the video stream has no frame size");
   }
 }
 

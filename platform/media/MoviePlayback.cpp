@@ -119,10 +119,10 @@ void MoviePlayback::DecodeFirstFrame() {
       packets_.push_back({std::move(packet), segment_});
     }
   }
-  if (!first) throw Exception(DamagedFileMessage(fileLabel_, "no frame decodes"));
+  if (!first) FailDamaged(fileLabel_, "no frame decodes");
   const double seconds = video_->FrameSeconds(*first);
   frame_ = scaler_.Convert(*first, FitWithin(nativeSize_, bound_));
-  if (frame_.isNull()) throw Exception(DamagedFileMessage(fileLabel_, "the first frame cannot be converted"));
+  if (frame_.isNull()) FailDamaged(fileLabel_, "the first frame cannot be converted");
   shownSeconds_ = seconds;
   lastFrameEnd_ = seconds + video_->FrameDuration();
   shownFrame_ = std::move(first);

@@ -16,7 +16,7 @@
 namespace media {
 namespace {
 
-[[noreturn]] void ThrowErrno(const QString& path, const char* /*what*/, int error) {
+[[noreturn]] void ThrowErrno(const QString& path, int error) {
   throw EFileError(CannotReadMessage(FileLabel(path), error));
 }
 
@@ -52,7 +52,7 @@ QString ResolveMediaPath(const QString& name) {
 std::uint64_t RequireRegularFile(const QString& path) {
   if (path.isEmpty()) throw EFileError(NoFileNameMessage());
   struct stat st {};
-  if (::stat(win::WideToFileName(path).c_str(), &st) != 0) ThrowErrno(path, "open", errno);
+  if (::stat(win::WideToFileName(path).c_str(), &st) != 0) ThrowErrno(path, errno);
   RequireRegular(path, st);
   return static_cast<std::uint64_t>(st.st_size);
 }
@@ -62,7 +62,7 @@ std::uint64_t RequireRegularFile(const QString& path) {
 RegularFile::RegularFile(const QString& path) : path_(path) {
   RequireRegularFile(path);
   fd_ = ::open(win::WideToFileName(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd_ < 0) ThrowErrno(path, "open", errno);
+  if (fd_ < 0) ThrowErrno(path, errno);
   identity_ = IdentityOf(fd_);
 }
 
@@ -72,7 +72,7 @@ RegularFile::~RegularFile() {
 
 FileIdentity RegularFile::IdentityOf(int fd) const {
   struct stat st {};
-  if (::fstat(fd, &st) != 0) ThrowErrno(path_, "read", errno);
+  if (::fstat(fd, &st) != 0) ThrowErrno(path_, errno);
   RequireRegular(path_, st);
   return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
                       static_cast<std::uint64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec),
@@ -85,7 +85,7 @@ std::size_t RegularFile::Read(std::uint8_t* out, std::size_t count) {
     const ssize_t n = ::read(fd_, out + done, count - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ThrowErrno(path_, "read", errno);
+      ThrowErrno(path_, errno);
     }
     if (n == 0) break;
     done += static_cast<std::size_t>(n);

@@ -81,7 +81,7 @@ std::unique_ptr<TimedPlayback> TimedPlayback::Open(const QString& path, MediaKin
       } catch (const Exception& error) {
         // The audio engine's text is for the log; the user is told the cause.
         if (IsMidiWithoutSoundFont(path)) throw Exception(SoundFontMissingMessage(FileLabel(path)));
-        throw Exception(DamagedFileMessage(FileLabel(path), error.Message()));
+        FailDamaged(FileLabel(path), error.Message());
       }
       break;
     default:

@@ -5,6 +5,7 @@
 
 #include "app/MainWindow1.h"
 #include "app/SoundCues.h"
+#include "platform/media/MultimediaPlay.h"
 #include "platform/vcl/ComboBox.h"
 #include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/FolderView.h"
@@ -63,7 +64,8 @@ void TMainForm1::ShowFirstPage() {
   FileCount = FileListBox1->Items().Count();
   // 4. The first file.
   FileIndex = 0;
-  // 5. The page fill.
+  // 5. The page fill, with nothing decoded ahead for the old list kept.
+  DropPreparedFileNames();
   Button4Click(nullptr);
 }
 

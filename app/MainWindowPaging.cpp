@@ -68,7 +68,8 @@ void TMainForm1::ChangeLayout(int layout) {
   Button2Click(nullptr);
   // 6. The first file.
   FileIndex = 0;
-  // 7. The page fill.
+  // 7. The page fill, with nothing decoded ahead for the old layout's panel sizes kept.
+  DropPreparedFileNames();
   Button4Click(nullptr);
   // 8. The other layouts' panels emptied, layout by layout, panel by panel.
   for (int other = 0; other < layouts::kLayoutCount; ++other) {

@@ -114,4 +114,23 @@ TEST_F(PageFillAhead, AFileChangedOrRemovedAfterItWasDecodedAheadIsNeverShownOld
   EXPECT_TRUE(media_test::Near(Centre(4), Rgb(ColourOf(19)), 2));
 }
 
+TEST_F(PageFillAhead, AFolderFileTypeOrLayoutChangeDropsWhatWasDecodedAheadForTheOldPage) {
+  const std::string empty = Dir() + "/empty";
+  fs::create_directory(empty);
+  Browse40();
+  ASSERT_EQ(media::Counters().heldEntries, 16u);  // the second page
+  // No movies here: the new list is empty, so nothing at all stays held.
+  PickFileType(2);
+  ASSERT_EQ(MainForm1->FileCount, 0);
+  EXPECT_EQ(media::Counters().heldEntries, 0u);
+  PickFileType(0);
+  EXPECT_EQ(media::Counters().heldEntries, 16u);
+  // One panel a page: only the next file, at the single panel's size.
+  ChooseLayout(0);
+  EXPECT_EQ(media::Counters().heldEntries, 1u);
+  ChooseFolder(empty);
+  ASSERT_EQ(MainForm1->FileCount, 0);
+  EXPECT_EQ(media::Counters().heldEntries, 0u);
+}
+
 }  // namespace

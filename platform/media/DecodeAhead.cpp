@@ -237,12 +237,12 @@ LoadedMedia TakeOrLoad(const QString& path, const LoadRequest& request) {
         lock.unlock();
         ahead.Count(true);
         if (error) std::rethrow_exception(error);
-        return FinishLoad(std::move(prepared), request.frameBound);
+        return FinishLoad(std::move(prepared), request.frameBound, request.frameFit);
       }
     }
   }
   ahead.Count(false);
-  return FinishLoad(PrepareMedia(file, request.picture), request.frameBound);
+  return FinishLoad(PrepareMedia(file, request.picture), request.frameBound, request.frameFit);
 }
 
 AheadCounters Counters() { return Ahead::Instance().Counters(); }

@@ -1,10 +1,13 @@
 #include "platform/media/FfmpegSupport.h"
 
+#include "platform/media/PictureGeometry.h"
+
 extern "C" {
 #include <libavcodec/packet.h>
 #include <libavutil/error.h>
 #include <libavutil/frame.h>
 #include <libavutil/log.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
@@ -47,6 +50,26 @@ void SetSourceFullRange(SwsContext* scaler) {
       sourceRange != 1) {
     sws_setColorspaceDetails(scaler, inverse, 1, table, destinationRange, brightness, contrast, saturation);
   }
+}
+
+QRect CropToCentre(AVFrame* frame, QSize size) {
+  const QRect window = CentredRect(size, QRect(0, 0, frame->width, frame->height));
+  const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame->format));
+  if (!desc) return window;
+  if (desc->flags & AV_PIX_FMT_FLAG_BITSTREAM) {
+    frame->data[0] += static_cast<std::ptrdiff_t>(window.top()) * frame->linesize[0];
+    frame->height = window.height();
+    return QRect(window.left(), 0, window.width(), window.height());
+  }
+  // Started on a whole chroma sample, so that every pixel keeps its own colour.
+  const int left = window.left() & ~((1 << desc->log2_chroma_w) - 1);
+  const int top = window.top() & ~((1 << desc->log2_chroma_h) - 1);
+  frame->crop_left = static_cast<size_t>(left);
+  frame->crop_top = static_cast<size_t>(top);
+  frame->crop_right = static_cast<size_t>(frame->width - window.right() - 1);
+  frame->crop_bottom = static_cast<size_t>(frame->height - window.bottom() - 1);
+  if (av_frame_apply_cropping(frame, AV_FRAME_CROP_UNALIGNED) < 0) return window;
+  return QRect(window.left() - left, window.top() - top, window.width(), window.height());
 }
 
 }  // namespace media

@@ -5,6 +5,7 @@ extern "C" {
 #include <libavutil/pixfmt.h>
 }
 
+#include <QRect>
 #include <memory>
 #include <string>
 
@@ -38,5 +39,13 @@ AVPixelFormat PlainFormat(AVPixelFormat format, bool& fullRange);
 // Tells the scaler that its source is of the full range (0 to 255); the
 // destination's range stays as it was.
 void SetSourceFullRange(SwsContext* scaler);
+
+// The own-size rule of pictures and movie frames alike: keeps the centre
+// window of `size` (no larger than the frame) of `frame`, a reference the
+// caller owns, as far as its pixel format allows cutting the planes: from
+// whole chroma samples on, and formats packed below a byte by rows only.
+// Returns where the window lies in the frame as cut, for the caller to cut
+// the rest from the converted picture.
+QRect CropToCentre(AVFrame* frame, QSize size);
 
 }  // namespace media

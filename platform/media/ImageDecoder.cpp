@@ -86,22 +86,6 @@ bool IsOpaque(const QImage& image) {
   return true;
 }
 
-// Keeps only the rows and columns of `window` (in frame pixels). Formats
-// packed below a byte can only lose rows; the caller cuts the columns.
-void CropFrame(AVFrame* frame, const QRect& window) {
-  const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame->format));
-  if (desc->flags & AV_PIX_FMT_FLAG_BITSTREAM) {
-    frame->data[0] += static_cast<std::ptrdiff_t>(window.top()) * frame->linesize[0];
-    frame->height = window.height();
-    return;
-  }
-  frame->crop_left = static_cast<size_t>(window.left());
-  frame->crop_top = static_cast<size_t>(window.top());
-  frame->crop_right = static_cast<size_t>(frame->width - window.right() - 1);
-  frame->crop_bottom = static_cast<size_t>(frame->height - window.bottom() - 1);
-  av_frame_apply_cropping(frame, AV_FRAME_CROP_UNALIGNED);
-}
-
 // Converts (and scales) the frame to a 32-bit QImage of `size`.
 QImage ToImage(const AVFrame* frame, QSize size, const std::string& fileLabel) {
   bool fullRange = false;
@@ -175,12 +159,9 @@ DecodedImage DecodeImage(const std::uint8_t* data, std::size_t size, const std::
     result.picture = ToImage(frame.get(), held, fileLabel);
     return result;
   }
-  const QRect window = CentredRect(held, QRect(QPoint(0, 0), QSize(frame->width, frame->height)));
-  CropFrame(frame.get(), window);
+  const QRect window = CropToCentre(frame.get(), held);
   QImage converted = ToImage(frame.get(), QSize(frame->width, frame->height), fileLabel);
-  if (converted.width() != held.width()) {
-    converted = converted.copy(QRect(window.left(), 0, held.width(), converted.height()));
-  }
+  if (window != converted.rect()) converted = converted.copy(window);
   result.picture = std::move(converted);
   return result;
 }

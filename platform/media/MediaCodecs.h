@@ -28,7 +28,7 @@ class MediaCodecs {
   virtual DecodedImage DecodeImage(const std::uint8_t* data, std::size_t size, const std::string& format,
                                    const ImageRequest& request, const std::string& fileLabel) const = 0;
   // A movie's playback; `onFrame` is called from a worker thread when a frame is ready.
-  virtual std::unique_ptr<TimedSession> OpenMovie(const std::string& path, QSize frameBound,
+  virtual std::unique_ptr<TimedSession> OpenMovie(const std::string& path, QSize frameBound, ImageFit frameFit,
                                                   std::function<void()> onFrame) const = 0;
 };
 

@@ -19,9 +19,9 @@ class ModuleMediaCodecs final : public MediaCodecs {
                            const ImageRequest& request, const std::string& fileLabel) const override {
     return media::DecodeImage(data, size, format, request, fileLabel);
   }
-  std::unique_ptr<TimedSession> OpenMovie(const std::string& path, QSize frameBound,
+  std::unique_ptr<TimedSession> OpenMovie(const std::string& path, QSize frameBound, ImageFit frameFit,
                                           std::function<void()> onFrame) const override {
-    return std::make_unique<MoviePlayback>(path, frameBound, std::move(onFrame));
+    return std::make_unique<MoviePlayback>(path, frameBound, frameFit, std::move(onFrame));
   }
 };
 

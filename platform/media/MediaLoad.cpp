@@ -93,19 +93,19 @@ PreparedMedia PrepareMedia(RegularFile& file, const ImageRequest& picture) {
   return prepared;
 }
 
-LoadedMedia FinishLoad(PreparedMedia prepared, QSize frameBound) {
+LoadedMedia FinishLoad(PreparedMedia prepared, QSize frameBound, ImageFit frameFit) {
   LoadedMedia loaded;
   const std::string bytes = win::WideToFileName(prepared.path);
   loaded.displayName = win::DisplayText(bytes.substr(bytes.rfind('/') + 1));
   if (prepared.kind == MediaKind::Movie || prepared.kind == MediaKind::Sound)
-    loaded.playback = TimedPlayback::Open(prepared.path, prepared.kind, frameBound);
+    loaded.playback = TimedPlayback::Open(prepared.path, prepared.kind, frameBound, frameFit);
   loaded.media = std::move(prepared);
   return loaded;
 }
 
 LoadedMedia LoadMedia(const QString& path, const LoadRequest& request) {
   RegularFile file(path);
-  return FinishLoad(PrepareMedia(file, request.picture), request.frameBound);
+  return FinishLoad(PrepareMedia(file, request.picture), request.frameBound, request.frameFit);
 }
 
 std::optional<DecodedImage> RefitPicture(const PreparedMedia& held, const ImageRequest& request) {

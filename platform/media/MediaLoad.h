@@ -27,6 +27,7 @@ class TimedPlayback;
 struct LoadRequest {
   ImageRequest picture;
   QSize frameBound;
+  ImageFit frameFit = ImageFit::Within;  // Crop: the frames' centre window at their own size
 };
 
 // A file read and probed; a picture's pixels decoded.
@@ -55,7 +56,7 @@ struct LoadedMedia {
 PreparedMedia PrepareMedia(RegularFile& file, const ImageRequest& picture);
 
 // Opens the session of a movie or a sound; a picture passes as it is.
-LoadedMedia FinishLoad(PreparedMedia prepared, QSize frameBound);
+LoadedMedia FinishLoad(PreparedMedia prepared, QSize frameBound, ImageFit frameFit);
 
 // The whole load of `path` (a resolved path) on the calling thread.
 LoadedMedia LoadMedia(const QString& path, const LoadRequest& request);

@@ -12,7 +12,9 @@ extern "C" {
 #include <cmath>
 #include <vector>
 
+#include "platform/media/FfmpegSupport.h"
 #include "platform/media/LoadErrors.h"
+#include "platform/media/PictureGeometry.h"
 #include "platform/vcl/Exception.h"
 
 namespace media {
@@ -36,18 +38,42 @@ constexpr double kLongestSoundGap = 2.0;
 // Video packets decoded in Open without a picture before the movie counts as undecodable.
 constexpr int kFirstFramePackets = 600;
 
+// The frame as the panel shows it: fitted within the bound, or (own size)
+// only its centre window of the bound's size, cut before converting so that
+// a large frame is never converted whole.
+QImage ShownFrame(FrameScaler& scaler, const AVFrame& frame, QSize native, QSize bound, ImageFit fit) {
+  if (fit == ImageFit::Within || bound.isEmpty()) return scaler.Convert(frame, FitWithin(native, bound));
+  const QSize held = HeldSize(native, bound, fit);
+  if (held == native) return scaler.Convert(frame, native);
+  FramePtr cut = RefFrame(frame);
+  if (!cut) return {};
+  // Shown pixels per coded one across: other than 1 for non-square pixels only.
+  const double across = static_cast<double>(native.width()) / frame.width;
+  const QSize coded(std::clamp(static_cast<int>(std::lround(held.width() / across)), 1, frame.width), held.height());
+  const QRect window = CropToCentre(cut.get(), coded);
+  const QSize converted(std::max(1, static_cast<int>(std::lround(cut->width * across))), cut->height);
+  QImage picture = scaler.Convert(*cut, converted);
+  if (picture.isNull()) return picture;
+  const QRect shown =
+      QRect(static_cast<int>(std::lround(window.left() * across)), window.top(), held.width(), held.height())
+          .intersected(picture.rect());
+  return shown == picture.rect() ? picture : picture.copy(shown);
+}
+
 std::chrono::duration<double> SecondsFor(double seconds) {
   return std::chrono::duration<double>(std::clamp(seconds, 0.001, 0.05));
 }
 
 }  // namespace
 
-MoviePlayback::MoviePlayback(const std::string& path, QSize frameBound, std::function<void()> onFrame)
+MoviePlayback::MoviePlayback(const std::string& path, QSize frameBound, ImageFit frameFit,
+                             std::function<void()> onFrame)
     : onFrame_(std::move(onFrame)),
       fileLabel_(FileLabelOfBytes(path)),
       demuxer_(std::make_unique<MovieDemuxer>(path, fileLabel_)),
       clock_(nullptr),
-      bound_(frameBound) {
+      bound_(frameBound),
+      fit_(frameFit) {
   const double start = demuxer_->StartSeconds();
   video_ = std::make_unique<VideoDecoder>(demuxer_->VideoStream(), start, fileLabel_);
   nativeSize_ = video_->NativeSize();
@@ -121,7 +147,7 @@ void MoviePlayback::DecodeFirstFrame() {
   }
   if (!first) FailDamaged(fileLabel_, "no frame decodes");
   const double seconds = video_->FrameSeconds(*first);
-  frame_ = scaler_.Convert(*first, FitWithin(nativeSize_, bound_));
+  frame_ = ShownFrame(scaler_, *first, nativeSize_, bound_, fit_);
   if (frame_.isNull()) FailDamaged(fileLabel_, "the first frame cannot be converted");
   shownSeconds_ = seconds;
   lastFrameEnd_ = seconds + video_->FrameDuration();
@@ -227,11 +253,12 @@ QImage MoviePlayback::CurrentFrame() const {
   return frame_;
 }
 
-void MoviePlayback::SetFrameBound(QSize bound) {
+void MoviePlayback::SetFrameBound(QSize bound, ImageFit fit) {
   {
     std::lock_guard<std::mutex> guard(lock_);
-    if (bound == bound_) return;
+    if (bound == bound_ && fit == fit_) return;
     bound_ = bound;
+    fit_ = fit;
     ++boundSerial_;
   }
   wake_.notify_all();
@@ -400,11 +427,12 @@ bool MoviePlayback::Present(Lock& lock, FramePtr frame, int segment, bool& shown
 }
 
 bool MoviePlayback::Show(Lock& lock, const AVFrame& frame, int segment) {
-  const QSize size = FitWithin(nativeSize_, bound_);
+  const QSize bound = bound_;
+  const ImageFit fit = fit_;
   const int boundSerial = boundSerial_;
   FramePtr kept = RefFrame(frame);
   lock.unlock();
-  QImage picture = scaler_.Convert(frame, size);
+  QImage picture = ShownFrame(scaler_, frame, nativeSize_, bound, fit);
   lock.lock();
   if (quit_ || segment_ != segment) return false;
   if (!picture.isNull()) frame_ = std::move(picture);

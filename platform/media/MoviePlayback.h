@@ -31,7 +31,7 @@ class MoviePlayback : public TimedSession {
  public:
   // Opens the movie and decodes its first frame before it returns; throws
   // Exception when the file holds no video that can be decoded.
-  MoviePlayback(const std::string& path, QSize frameBound, std::function<void()> onFrame);
+  MoviePlayback(const std::string& path, QSize frameBound, ImageFit frameFit, std::function<void()> onFrame);
   ~MoviePlayback() override;  // stops and joins the workers
 
   double DurationSeconds() const override { return duration_; }
@@ -46,7 +46,7 @@ class MoviePlayback : public TimedSession {
 
   QImage CurrentFrame() const override;
   QSize NativeSize() const override { return nativeSize_; }
-  void SetFrameBound(QSize bound) override;
+  void SetFrameBound(QSize bound, ImageFit fit) override;
 
  private:
   // A queued video packet; a null packet marks the end of the file.
@@ -109,6 +109,7 @@ class MoviePlayback : public TimedSession {
   double shownSeconds_ = 0;
   double lastFrameEnd_ = 0;
   QSize bound_;
+  ImageFit fit_;
   int boundSerial_ = 0;
   int shownBoundSerial_ = 0;
   std::atomic<bool> finished_{false};

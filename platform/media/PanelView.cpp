@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/media/DecodeAhead.h"
-#include "platform/media/ImageHeader.h"
 #include "platform/media/PictureGeometry.h"
 #include "platform/media/PlaybackBar.h"
 #include "platform/media/RegularFile.h"
@@ -45,7 +44,7 @@ void PanelView::SetBackColor(const QColor& color) {
 void PanelView::SetMode(ViewMode mode) {
   if (mode_ == mode) return;
   mode_ = mode;
-  if (TimedPlayback* playback = Playback()) playback->SetFrameBound(FrameBound());
+  if (TimedPlayback* playback = Playback()) playback->SetFrameBound(FrameBound(), FrameFit());
   ScheduleRefit();
   update();
 }
@@ -80,16 +79,18 @@ ImageRequest PanelView::PictureRequest() const {
                       mode_ == ViewMode::Adjust ? ImageFit::Within : ImageFit::Crop};
 }
 
-LoadRequest PanelView::Request() const { return LoadRequest{PictureRequest(), FrameBound()}; }
+LoadRequest PanelView::Request() const { return LoadRequest{PictureRequest(), FrameBound(), FrameFit()}; }
 
 // The content area a movie will have: the bar shows with every movie while
 // the control bar is on (a movie being opened does not have it yet).
 QSize PanelView::FrameBound() const {
-  if (mode_ == ViewMode::Normal) return QSize(kMaxImageSide, kMaxImageSide);
   QSize area = InnerRect().size();
   if (controlBar_) area.rheight() -= PlaybackBar::kHeight;
   return area.expandedTo(QSize(1, 1));
 }
+
+// The own-size view shows the centre of a frame, as of a picture: only that is converted.
+ImageFit PanelView::FrameFit() const { return mode_ == ViewMode::Adjust ? ImageFit::Within : ImageFit::Crop; }
 
 void PanelView::Load(const QString& name) {
   // Throws before anything changes.
@@ -124,7 +125,7 @@ void PanelView::UpdateBar() {
                     PlaybackBar::kHeight);
   bar_->Attach(show ? playback : nullptr);
   bar_->setVisible(show);
-  if (playback) playback->SetFrameBound(FrameBound());
+  if (playback) playback->SetFrameBound(FrameBound(), FrameFit());
 }
 
 void PanelView::resizeEvent(QResizeEvent* event) {

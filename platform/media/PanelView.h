@@ -84,6 +84,7 @@ class PanelView : public QWidget {
   QRect ContentArea() const;
   ImageRequest PictureRequest() const;
   QSize FrameBound() const;
+  ImageFit FrameFit() const;
   void Relayout();
   void ScheduleRefit();
   void RefitPicture();

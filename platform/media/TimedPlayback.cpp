@@ -57,14 +57,15 @@ TimedPlayback::~TimedPlayback() {
   impl_->session.reset();
 }
 
-std::unique_ptr<TimedPlayback> TimedPlayback::Open(const QString& path, MediaKind kind, QSize frameBound) {
+std::unique_ptr<TimedPlayback> TimedPlayback::Open(const QString& path, MediaKind kind, QSize frameBound,
+                                                   ImageFit frameFit) {
   std::unique_ptr<TimedPlayback> playback(new TimedPlayback());
   const std::string fileName = win::WideToFileName(path);
   TimedPlayback* self = playback.get();
   Impl* impl = playback->impl_.get();
   switch (kind) {
     case MediaKind::Movie:
-      impl->session = Codecs().OpenMovie(fileName, frameBound, [self, impl] {
+      impl->session = Codecs().OpenMovie(fileName, frameBound, frameFit, [self, impl] {
         if (impl->frameNoticePending.exchange(true)) return;
         QMetaObject::invokeMethod(
             self,
@@ -129,6 +130,6 @@ void TimedPlayback::Seek(double seconds) {
 
 void TimedPlayback::SetPlayCount(int count) { impl_->session->SetPlayCount(std::max(count, 0)); }
 
-void TimedPlayback::SetFrameBound(QSize bound) { impl_->session->SetFrameBound(bound); }
+void TimedPlayback::SetFrameBound(QSize bound, ImageFit fit) { impl_->session->SetFrameBound(bound, fit); }
 
 }  // namespace media

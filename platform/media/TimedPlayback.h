@@ -9,6 +9,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/media/ImageDecoder.h"
 #include "platform/media/MediaKind.h"
 
 namespace media {
@@ -19,8 +20,10 @@ class TimedPlayback : public QObject {
  public:
   // Opens a movie or a sound. For a movie the first frame is decoded before
   // Open returns, scaled to fit within `frameBound` (never above the movie's
-  // own size). Throws Exception when the file cannot be opened or decoded.
-  static std::unique_ptr<TimedPlayback> Open(const QString& path, MediaKind kind, QSize frameBound);
+  // own size), or with Crop at its own size, only its centre window of the
+  // bound's size. Throws Exception when the file cannot be opened or decoded.
+  static std::unique_ptr<TimedPlayback> Open(const QString& path, MediaKind kind, QSize frameBound,
+                                             ImageFit frameFit = ImageFit::Within);
   ~TimedPlayback() override;
 
   MediaKind Kind() const;
@@ -36,7 +39,8 @@ class TimedPlayback : public QObject {
   void Stop();                       // pause and return to the start
   void Seek(double seconds);
   void SetPlayCount(int count);      // 1: play once; 0: loop
-  void SetFrameBound(QSize bound);   // frames are scaled to fit within it
+  // Frames are scaled to fit within it, or cut to its size (Crop).
+  void SetFrameBound(QSize bound, ImageFit fit = ImageFit::Within);
 
  signals:
   void FrameReady();                 // CurrentFrame has changed

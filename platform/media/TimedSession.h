@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QSize>
 
+#include "platform/media/ImageDecoder.h"
+
 namespace media {
 
 class TimedSession {
@@ -28,7 +30,7 @@ class TimedSession {
   // Pictures: only a movie has them.
   virtual QImage CurrentFrame() const { return {}; }
   virtual QSize NativeSize() const { return {}; }
-  virtual void SetFrameBound(QSize /*bound*/) {}
+  virtual void SetFrameBound(QSize /*bound*/, ImageFit /*fit*/) {}
 };
 
 }  // namespace media

@@ -7,7 +7,12 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <thread>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -95,6 +100,50 @@ TEST(DecodeBudgetTest, FifteenLargePicturesAtOnceStayWithinTheBudget) {
   // one or two at a time, wherever the machine has more cores.
   const long budgetKb = static_cast<long>(media::kDecodeBudgetBytes >> 10);
   EXPECT_LT(report.peakKb, budgetKb + (64 << 10)) << "peak " << report.peakKb / 1024 << " MB";
+}
+
+// How many decodes of one kind the budget lets run together: a page of
+// photos shown small decodes all at once (JPEG reduced in the decoder), the
+// same photos at their own size a few at a time, the largest pictures and
+// those whose header says nothing one at a time.
+TEST(DecodeBudgetTest, EstimatesLetSmallDecodesRunTogetherAndLargeOnesAlone) {
+  const QSize panel(162, 137);
+  const struct {
+    const char* what;
+    std::string format;
+    std::optional<QSize> claimed;
+    std::uint64_t fileBytes;
+    media::ImageFit fit;
+    std::size_t fewest, most;  // of them together within the budget
+  } cases[] = {
+      {"photo shown fitted", "jpeg_pipe", QSize(4000, 3000), 5u << 20, media::ImageFit::Within, 16, 64},
+      {"photo at its own size", "jpeg_pipe", QSize(4000, 3000), 5u << 20, media::ImageFit::Crop, 2, 5},
+      {"PNG at the pixel limit", "png_pipe", QSize(8000, 5000), 4u << 10, media::ImageFit::Within, 1, 1},
+      {"TIFF whose size the header does not give", "tiff_pipe", std::nullopt, 4u << 10, media::ImageFit::Within, 1, 1},
+      {"header past the limits", "bmp_pipe", QSize(40000, 40000), 4u << 10, media::ImageFit::Within, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::size_t bytes = media::EstimateDecodeBytes(c.format, c.claimed, c.fileBytes, {panel, c.fit});
+    ASSERT_GT(bytes, c.fileBytes) << "the file's bytes count, and the frame beside them";
+    const std::size_t together = media::kDecodeBudgetBytes / bytes;
+    EXPECT_GE(together, c.fewest);
+    EXPECT_LE(together, c.most);
+  }
+}
+
+TEST(DecodeBudgetTest, ADecodeOverTheWholeBudgetRunsAloneAndThenLetsTheNextIn) {
+  auto large = std::make_unique<media::DecodeAdmission>(2 * media::kDecodeBudgetBytes);  // nothing else in flight
+  std::atomic<bool> admitted{false};
+  std::thread next([&] {
+    const media::DecodeAdmission small(1);
+    admitted = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(admitted) << "admitted beside a decode that takes the whole budget";
+  large.reset();
+  next.join();
+  EXPECT_TRUE(admitted);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/media/MediaProbe.h"
 #include "platform/media/MultimediaPlay.h"
 #include "platform/media/PanelView.h"
+#include "platform/media/PictureGeometry.h"
 #include "platform/media/PlaybackBar.h"
 #include "platform/media/TimedPlayback.h"
 #include "platform/vcl/Exception.h"

@@ -57,8 +57,7 @@ std::size_t EstimateDecodeBytes(const std::string& format, const std::optional<Q
   const QSize held = HeldSize(*claimed, bound, request.fit);
   QSize frame = *claimed;
   if (format == "jpeg_pipe" && request.fit == ImageFit::Within) {
-    const int lowres = ChooseJpegLowres(*claimed, held);
-    frame = QSize((claimed->width() + (1 << lowres) - 1) >> lowres, (claimed->height() + (1 << lowres) - 1) >> lowres);
+    frame = JpegReducedSize(*claimed, ChooseJpegLowres(*claimed, held));
   }
   return file + PixelBytes(frame) + PixelBytes(held);
 }

@@ -28,10 +28,6 @@ struct DecodedImage {
   QSize nativeSize;  // the picture's own size
 };
 
-// The JPEG reduction (0 to 3: 1/1 to 1/8) whose decoded size is the
-// smallest that is not below `target`.
-int ChooseJpegLowres(QSize native, QSize target);
-
 // Decodes a picture held in memory, followed by kDecodePadding zero bytes;
 // `format` is the demuxer name the probe gave. Throws Exception (with
 // `fileLabel` in the message) when it cannot be decoded.

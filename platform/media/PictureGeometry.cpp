@@ -28,14 +28,16 @@ QSize HeldSize(QSize native, QSize bound, ImageFit fit) {
   return fit == ImageFit::Within ? FitSizeNoEnlarge(native, bound) : native.boundedTo(bound);
 }
 
+QSize JpegReducedSize(QSize native, int lowres) {
+  return QSize((native.width() + (1 << lowres) - 1) >> lowres, (native.height() + (1 << lowres) - 1) >> lowres);
+}
+
 int ChooseJpegLowres(QSize native, QSize target) {
   int lowres = 0;
   while (lowres < 3) {
-    const int next = lowres + 1;
-    const int width = (native.width() + (1 << next) - 1) >> next;
-    const int height = (native.height() + (1 << next) - 1) >> next;
-    if (width < target.width() || height < target.height()) break;
-    lowres = next;
+    const QSize next = JpegReducedSize(native, lowres + 1);
+    if (next.width() < target.width() || next.height() < target.height()) break;
+    ++lowres;
   }
   return lowres;
 }

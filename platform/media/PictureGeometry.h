@@ -26,6 +26,12 @@ QRect CentredRect(QSize size, const QRect& area);
 // size, never above its own size either (Crop).
 QSize HeldSize(QSize native, QSize bound, ImageFit fit);
 
+// The JPEG reduction (0 to 3: 1/1 to 1/8) whose decoded size is the
+// smallest that is not below `target`.
+int ChooseJpegLowres(QSize native, QSize target);
+// The size a JPEG of `native` size decodes at with that reduction.
+QSize JpegReducedSize(QSize native, int lowres);
+
 // `picture` brought to `size` (a HeldSize): scaled smoothly when fitted (the
 // picture is the whole one, at any size), cut to its centre window when
 // cropped (the picture is at its own size, or a centre window of it); as it

@@ -5,10 +5,13 @@
 #include "app/TitleWindow1.h"
 #include "platform/audio/CodecModule.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/FormPictures.h"
 
 void CreateApplicationWindows() {
   if (!Application) Application = new TApplication;
   Application->Initialize();
+  // The windows made next show the form pictures: they are read meanwhile.
+  const vcl::FormPicturesReadAhead pictures;
   Application->SetTitle("Orvanta");
   Application->CreateForm(TitleForm1);
   Application->CreateForm(FullForm1);

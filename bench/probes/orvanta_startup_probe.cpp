@@ -1,6 +1,6 @@
 // Orvanta's start-up as its entry point runs it, from the process start to
 // the title window's first paint. The program's folder is the build's.
-#include <QApplication>
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "app/EntryPoint.h"
@@ -25,15 +25,18 @@ class TitlePaintReporter : public QObject {
   FirstPaintReporter reporter_;
 };
 
+// The application object is the program's own, made by WinMain in the order
+// the program makes it; the reporter starts watching every widget as soon as
+// that object exists.
+void WatchTheProgramsApplication() {
+  static TitlePaintReporter reporter;
+  QCoreApplication::instance()->installEventFilter(&reporter);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   win::SetExecutablePathForTesting(ORVANTA_PROGRAM_DIR "/orvanta");
-  // The application object is the program's own (WinMain creates it); the
-  // reporter watches every widget of it.
-  static int qtArgc = 1;
-  QApplication app(qtArgc, argv);
-  TitlePaintReporter reporter;
-  app.installEventFilter(&reporter);
+  qAddPreRoutine(WatchTheProgramsApplication);
   return WinMain(argc, argv);
 }

@@ -5,29 +5,16 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
-#include <thread>
-
-#include <fontconfig/fontconfig.h>
-#include <pthread.h>
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/CodecModule.h"
+#include "platform/vcl/FontConfigurationAhead.h"
 #include "platform/vcl/Form.h"
 #include "platform/win/ProgramFolder.h"
 
 TApplication* Application = nullptr;
 
 namespace {
-
-// The system's font configuration takes longer to read than the rest of the
-// first window's making; fontconfig reads it once per process, safely from
-// any thread, so a thread of its own reads it while Qt starts.
-void ReadFontConfigurationAhead() {
-  std::thread([] {
-    pthread_setname_np(pthread_self(), "font-config");
-    FcInit();
-  }).detach();
-}
 
 int g_argc = 1;
 char g_arg0[] = "orvanta";
@@ -42,7 +29,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-  ReadFontConfigurationAhead();
+  vcl::ReadFontConfigurationAhead();
   if (!QApplication::instance()) {
     auto* app = new QApplication(g_argc, g_argv);
     (void)app;

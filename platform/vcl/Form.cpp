@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "platform/vcl/Application.h"
+#include "platform/vcl/FontConfigurationAhead.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/Guard.h"
 #include "platform/vcl/Menu.h"
@@ -55,7 +56,17 @@ class FormWidget : public QWidget {
 
 }  // namespace vcl
 
-TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner, new vcl::FormWidget(this)) {
+namespace {
+
+// A form measures and draws text from its making on.
+vcl::FormWidget* NewFormWidget(TCustomForm* form) {
+  vcl::WaitForFontConfiguration();
+  return new vcl::FormWidget(form);
+}
+
+}  // namespace
+
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner, NewFormWidget(this)) {
   StoreVisible(false);
   SetColor(clBtnFace);
   ApplyWindowFlags();

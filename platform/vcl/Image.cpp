@@ -1,20 +1,8 @@
 #include "platform/vcl/Image.h"
 
-#include <QFile>
-#include <QImageReader>
 #include <QPainter>
 
-#include "platform/vcl/Exception.h"
-
-// The form pictures are compiled into the core library; a static library
-// registers them only when asked.
-static void RegisterFormResources() {
-  static const bool registered = [] {
-    Q_INIT_RESOURCE(forms);
-    return true;
-  }();
-  (void)registered;
-}
+#include "platform/vcl/FormPictures.h"
 
 TImage::TImage(TComponent* owner) : TGraphicControl(owner) {
   SetWidth(105);
@@ -26,19 +14,7 @@ void TImage::SetPicture(const QImage& picture) {
   PictureChanged();
 }
 
-void TImage::LoadPicture(const std::string& path) {
-  RegisterFormResources();
-  const QString name = QString::fromStdString(path);
-  if (!QFile::exists(name)) throw Exception("Picture not found: " + path);
-  // The form pictures are PNG files, which Qt reads itself: naming the format
-  // spares it from loading every image plugin to guess one.
-  QImageReader reader(name, "png");
-  reader.setAutoDetectImageFormat(false);
-  QImage image = reader.read();
-  if (image.isNull())
-    throw Exception("Cannot read the picture " + path + ": " + reader.errorString().toStdString());
-  SetPicture(image);
-}
+void TImage::LoadPicture(const std::string& path) { SetPicture(vcl::FormPicture(path)); }
 
 void TImage::PictureChanged() {
   shown_ = picture_;

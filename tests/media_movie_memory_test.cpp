@@ -1,7 +1,8 @@
 // A movie of large frames in the own-size view: the panel shows the centre
 // of each frame at its own size, and only that part is converted, so that
 // neither the load nor the playing makes the process pass 256 MB. The peak
-// is the kernel's own count (VmHWM), read in a suite of its own.
+// is the kernel's own count (VmHWM), read in a suite of its own. Back in the
+// fitted view, the whole frame shows again.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -16,6 +17,8 @@
 #include "tests/support/ProgramBoot.h"
 
 namespace {
+
+const QColor kField(0x30, 0x60, 0xc0);  // the frames' blue
 
 long PeakResidentMb() {
   std::ifstream status("/proc/self/status");
@@ -45,8 +48,8 @@ TEST(MediaMovieMemoryTest, LargeFramesInTheOwnSizeViewKeepTheProcessBelow256MB) 
   const struct {
     QPoint at;
     QColor colour;
-  } looks[] = {{{20, 75}, QColor(0x30, 0x60, 0xc0)}, {{49, 10}, QColor(0x30, 0x60, 0xc0)}, {{50, 10}, Qt::white},
-               {{150, 75}, Qt::white},           {{249, 140}, Qt::white},                {{250, 140}, QColor(0x30, 0x60, 0xc0)}};
+  } looks[] = {{{20, 75}, kField},  {{49, 10}, kField},     {{50, 10}, Qt::white},
+               {{150, 75}, Qt::white}, {{249, 140}, Qt::white}, {{250, 140}, kField}};
   for (const auto& look : looks) {
     EXPECT_TRUE(media_test::Near(shot.pixel(look.at), look.colour, 8))
         << look.at.x() << "," << look.at.y() << ": " << media_test::Describe(shot.pixel(look.at));
@@ -59,6 +62,15 @@ TEST(MediaMovieMemoryTest, LargeFramesInTheOwnSizeViewKeepTheProcessBelow256MB) 
   playback->Play();
   ASSERT_TRUE(fixtures::PumpUntil([&] { return finished; }, 20.0));
   const long playPeak = PeakResidentMb();
+
+  // Fitted again when the view changes: the whole frame, 150 x 150 at the centre.
+  panel.SetViewStyle(cwmViewAdjust);
+  ASSERT_TRUE(fixtures::PumpUntil([&] { return playback->CurrentFrame().size() == QSize(150, 150); }));
+  const QImage fitted = panel.Widget()->grab().toImage();
+  EXPECT_TRUE(media_test::Near(fitted.pixel(20, 75), Qt::black, 8)) << media_test::Describe(fitted.pixel(20, 75));
+  EXPECT_TRUE(media_test::Near(fitted.pixel(100, 40), kField, 12))
+      << media_test::Describe(fitted.pixel(100, 40));
+  EXPECT_TRUE(media_test::Near(fitted.pixel(150, 75), Qt::white, 24)) << media_test::Describe(fitted.pixel(150, 75));
 
   EXPECT_LT(loadPeak, 256) << "MB after the load";
   EXPECT_LT(playPeak, 256) << "MB after playing";

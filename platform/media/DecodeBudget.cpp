@@ -24,7 +24,9 @@ class Budget {
   void Admit(std::size_t bytes) {
     std::unique_lock<std::mutex> lock(mutex_);
     const std::uint64_t ticket = nextTicket_++;
-    changed_.wait(lock, [&] { return ticket == serving_ && (inFlight_ == 0 || inFlight_ + bytes <= kDecodeBudgetBytes); });
+    changed_.wait(lock, [&] {
+      return ticket == serving_ && (inFlight_ == 0 || inFlight_ + bytes <= kDecodeBudgetBytes);
+    });
     ++serving_;
     inFlight_ += bytes;
     changed_.notify_all();  // the next in line may fit too

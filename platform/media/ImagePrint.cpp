@@ -19,7 +19,8 @@ constexpr double kScreenDpi = 96.0;
 
 // Which printer or file refused, for the log.
 std::string PrinterDetail(const QPrinter& printer) {
-  if (printer.outputFormat() == QPrinter::PdfFormat) return "the output file " + media::FileLabel(printer.outputFileName()) + " cannot be written";
+  if (printer.outputFormat() == QPrinter::PdfFormat)
+    return "the output file " + media::FileLabel(printer.outputFileName()) + " cannot be written";
   return "the printer " + printer.printerName().toStdString() + " refused";
 }
 }

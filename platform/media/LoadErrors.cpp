@@ -100,7 +100,9 @@ std::string CannotReadMessage(const std::string& file, int error) {
   }
 }
 
-void FailDamaged(const std::string& file, std::string_view detail) { throw Exception(DamagedFileMessage(file, detail)); }
+void FailDamaged(const std::string& file, std::string_view detail) {
+  throw Exception(DamagedFileMessage(file, detail));
+}
 
 void FailOutOfMemory(const std::string& file) { throw Exception(OutOfMemoryMessage(file)); }
 

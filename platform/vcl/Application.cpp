@@ -10,6 +10,7 @@
 #include "platform/audio/CodecModule.h"
 #include "platform/vcl/FontConfigurationAhead.h"
 #include "platform/vcl/Form.h"
+#include "platform/vcl/LazyStyleIcon.h"
 #include "platform/win/ProgramFolder.h"
 
 TApplication* Application = nullptr;
@@ -35,6 +36,7 @@ void TApplication::Initialize() {
     (void)app;
   }
   QApplication::setQuitOnLastWindowClosed(false);
+  vcl::UseLazyBarIcons();
   // The audio engine's threads start now; the one that opens the output
   // loads the codec module (unless the load is held back until the main
   // form is seen). A library loading on another thread would keep this

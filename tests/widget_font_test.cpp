@@ -1,7 +1,7 @@
-// Widgets that draw their own text (combo boxes, the folder tree) take their
-// control's font when they are first polished, and at once from then on:
-// a hidden form's widget shows the font it was given while hidden as soon as
-// it is drawn, whether the font came from the control or from its parent.
+// Widgets that draw their own text (combo boxes, lists, the folder tree,
+// buttons, sliders) draw in their control's font: a font given while the
+// form is hidden, one that comes from the parent, and one given after the
+// first showing all reach the widget.
 #include <gtest/gtest.h>
 
 #include <QFont>
@@ -24,8 +24,7 @@ namespace {
 
 using fixtures::Make;
 
-// The least a control can be whose widget draws its own text: a widget that
-// nothing polishes before it is shown.
+// The least a control can be whose widget draws its own text.
 class TextWidgetControl : public TWinControl {
  public:
   explicit TextWidgetControl(TComponent* owner) : TWinControl(owner, new QWidget) {}

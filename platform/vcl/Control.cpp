@@ -74,9 +74,6 @@ class ControlEventBridge : public QObject {
         return Release(static_cast<QMouseEvent*>(event));
       case QEvent::MouseMove:
         return Move(static_cast<QMouseEvent*>(event));
-      case QEvent::Polish:
-        control_->TakeDueWidgetFont();
-        return false;
       case QEvent::Enter:
         control_->MouseEnter();
         return false;
@@ -352,17 +349,8 @@ void TControl::FontChanged() {
   // Controls that the layer paints draw with the font itself; only the
   // widgets that draw their own text take it. (Setting a widget's font makes
   // Qt resolve it and tell every child widget, which adds up over a form.)
-  if (widget_ && PassInputToWidget()) {
-    widgetFontDue_ = true;
-    if (widget_->testAttribute(Qt::WA_WState_Polished)) TakeDueWidgetFont();
-  }
+  if (widget_ && PassInputToWidget()) widget_->setFont(font_.ToQFont());
   Invalidate();
-}
-
-void TControl::TakeDueWidgetFont() {
-  if (!widgetFontDue_ || !widget_) return;
-  widgetFontDue_ = false;
-  widget_->setFont(font_.ToQFont());
 }
 
 void TControl::Invalidate() {

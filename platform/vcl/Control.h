@@ -142,14 +142,8 @@ class TControl : public TComponent {
 
  private:
   friend class TWinControl;
-  friend class vcl::ControlEventBridge;
   void ApplyAnchors(int parentWidth, int parentHeight);
   void CopyParentFont();
-  // Hands the font to a widget that draws its own text, once the widget is
-  // polished (before it is first shown or drawn): setting a widget's font
-  // makes Qt measure its contents again, which a form that nobody has seen
-  // yet need not pay for at every change.
-  void TakeDueWidgetFont();
   void SetBoundsFromParent(int left, int top, int width, int height);
 
   QPointer<QWidget> widget_;
@@ -174,7 +168,6 @@ class TControl : public TComponent {
   TFont font_;
   bool parentFont_ = true;
   bool copyingParentFont_ = false;
-  bool widgetFontDue_ = false;
 };
 
 class TWinControl : public TControl {

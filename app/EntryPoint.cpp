@@ -7,9 +7,10 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/FormPictures.h"
 
-void CreateApplicationWindows() {
+void CreateApplicationWindows(bool showTitleFirst) {
   if (!Application) Application = new TApplication;
   Application->Initialize();
+  Application->SetShowMainFormFirst(showTitleFirst);
   // The windows made next show the form pictures: they are read meanwhile.
   const vcl::FormPicturesReadAhead pictures;
   Application->SetTitle("Orvanta");
@@ -22,7 +23,7 @@ int WinMain(int, char**) {
   try {
     // The title window comes up first; the decoders load once it is seen.
     audio::codec_module::HoldBackgroundLoading();
-    CreateApplicationWindows();
+    CreateApplicationWindows(true);
     Application->Run();
   } catch (const std::exception& e) {
     if (Application) Application->ShowException(e.what());

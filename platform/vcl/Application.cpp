@@ -1,6 +1,7 @@
 #include "platform/vcl/Application.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
@@ -72,13 +73,45 @@ class LoadCodecsAfterFirstPaint : public QObject {
   }
 };
 
+// Ends a local loop once the watched window has been painted (the frame is
+// handed to the window system when the paint event returns).
+class QuitAfterFirstPaint : public QObject {
+ public:
+  explicit QuitAfterFirstPaint(QEventLoop& loop) : loop_(loop) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, &loop_, [this] { loop_.quit(); });
+    return false;
+  }
+
+ private:
+  QEventLoop& loop_;
+};
+
 }  // namespace
+
+void TApplication::ShowAndPaint(TCustomForm* form) {
+  // Long enough for a window manager to map the window; the start goes on
+  // regardless should it never be exposed.
+  constexpr int kLongestWaitMs = 250;
+  QEventLoop loop;
+  QuitAfterFirstPaint watch(loop);
+  QWidget* window = form->Widget();
+  window->installEventFilter(&watch);
+  form->Show();
+  QTimer::singleShot(kLongestWaitMs, &loop, [&loop] { loop.quit(); });
+  // No input yet: the window's handlers rely on what its creation handler makes.
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  window->removeEventFilter(&watch);
+}
 
 void TApplication::Run() {
   if (terminated_) return;
   if (mainForm_) {
+    const bool painted = mainForm_->Visible();
     mainForm_->Show();
-    new LoadCodecsAfterFirstPaint(mainForm_->Widget());
+    // Once the main form has been seen, the decoders may load.
+    if (painted) audio::codec_module::StartLoading();
+    else new LoadCodecsAfterFirstPaint(mainForm_->Widget());
   } else {
     audio::codec_module::StartLoading();
   }

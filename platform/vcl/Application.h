@@ -31,9 +31,15 @@ class TApplication : public TComponent {
   void CreateForm(T*& reference) {
     reference = new T(this);
     const bool first = mainForm_ == nullptr;
+    if (first && showMainFormFirst_) ShowAndPaint(reference);
     reference->DoCreate();
     if (first && !mainForm_) mainForm_ = reference;
   }
+  // Whether the main form is shown and painted as soon as its description
+  // is read, before its creation handler builds the other windows: the
+  // user sees it while the rest is made. Off by default; the program's
+  // entry point turns it on.
+  void SetShowMainFormFirst(bool on) { showMainFormFirst_ = on; }
 
   // Shows the main form and runs the message loop until Terminate.
   void Run();
@@ -61,6 +67,9 @@ class TApplication : public TComponent {
 
  private:
   std::string title_;
+  bool showMainFormFirst_ = false;
+  // Shows the form and lets the window system paint it (bounded wait).
+  static void ShowAndPaint(TCustomForm* form);
   TCustomForm* mainForm_ = nullptr;
   bool terminated_ = false;
   bool running_ = false;

@@ -106,10 +106,10 @@ std::string ProgramTest::ReadSettings() const {
 
 void ProgramTest::RemoveProgramFile(const std::string& name) { fs::remove(programDir_ + name); }
 
-void ProgramTest::Boot() {
+void ProgramTest::Boot(bool showTitleFirst) {
   Application = new TApplication;
   Application->OnException = [this](TObject*, const Exception& e) { errors_.push_back(e.Message()); };
-  CreateApplicationWindows();
+  CreateApplicationWindows(showTitleFirst);
 }
 
 void ProgramTest::ShowMainForm() {

@@ -43,8 +43,10 @@ class ProgramTest : public ::testing::Test {
   std::string ReadSettings() const;
   // Removes a shipped file from the program folder.
   void RemoveProgramFile(const std::string& name);
-  // Creates the windows as the entry point does (without the message loop).
-  void Boot();
+  // Creates the windows as the entry point does (without the message loop);
+  // with `showTitleFirst` the title window is shown and painted as soon as
+  // its form is read, as the program's own start does.
+  void Boot(bool showTitleFirst = false);
   // Shows the main form as the message loop would, and lets Qt settle.
   void ShowMainForm();
   void ProcessEvents(int milliseconds = 0);

@@ -7,7 +7,7 @@
 #include "app/MainWindow1.h"
 #include "app/SoundCues.h"
 #include "platform/media/MultimediaPlay.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/Menu.h"
 #include "platform/vcl/Timer.h"

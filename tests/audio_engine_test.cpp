@@ -18,7 +18,7 @@
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SoftwareClock.h"
 #include "platform/audio/SoundFont.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "tests/support/MidiWriter.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/WaitFor.h"

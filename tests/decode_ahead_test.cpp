@@ -17,7 +17,7 @@
 #include "platform/media/LoadErrors.h"
 #include "platform/media/MultimediaPlay.h"
 #include "platform/media/PanelView.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/win/FileNameText.h"
 #include "tests/media_test_support.h"
 #include "tests/support/EventPump.h"

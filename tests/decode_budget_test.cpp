@@ -19,7 +19,7 @@
 
 #include "platform/media/DecodeAhead.h"
 #include "platform/media/DecodeBudget.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "tests/support/PictureFiles.h"
 #include "tests/support/ScratchFolder.h"
 

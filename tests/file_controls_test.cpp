@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/vcl/Control.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/FileMask.h"
 #include "platform/vcl/FolderEntries.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/vcl/FileCtrl.h"
 #include "platform/vcl/FolderView.h"
 #include "platform/vcl/Form.h"

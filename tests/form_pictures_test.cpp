@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/vcl/FormPictures.h"
 #include "tests/support/ProgramBoot.h"
 

@@ -13,7 +13,7 @@
 
 #include "platform/media/ImageEdit.h"
 #include "platform/media/ImagePrint.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "tests/media_test_support.h"
 #include "tests/support/ProgramBoot.h"
 #include "tests/support/ScratchFolder.h"

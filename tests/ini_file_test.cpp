@@ -10,7 +10,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/vcl/IniFile.h"
 #include "tests/support/Unwritable.h"
 

@@ -14,7 +14,7 @@
 
 #include "platform/vcl/Button.h"
 #include "platform/vcl/ComboBox.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/ProgressBar.h"
 #include "platform/vcl/Splitter.h"

@@ -19,7 +19,7 @@
 #include "platform/media/PictureGeometry.h"
 #include "platform/media/PlaybackBar.h"
 #include "platform/media/TimedPlayback.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "tests/media_test_support.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/ProgramBoot.h"

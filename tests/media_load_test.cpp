@@ -18,7 +18,7 @@
 #include "platform/media/MultimediaPlay.h"
 #include "platform/media/PanelView.h"
 #include "platform/media/TimedPlayback.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/win/FileNameText.h"
 #include "platform/win/Shell.h"
 #include "tests/media_test_support.h"

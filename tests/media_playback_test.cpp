@@ -15,7 +15,7 @@
 
 #include "platform/audio/SoundFont.h"
 #include "platform/media/TimedPlayback.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "tests/media_test_support.h"
 #include "tests/support/EventPump.h"
 #include "tests/support/ScratchFolder.h"

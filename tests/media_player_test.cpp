@@ -7,7 +7,7 @@
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/PlaybackLog.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/vcl/MediaPlayer.h"
 #include "platform/win/SoundCall.h"
 #include "tests/support/LastPlayback.h"

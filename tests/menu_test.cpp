@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/vcl/Menu.h"
 #include "platform/vcl/Panel.h"
 #include "tests/support/ControlTesting.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/ShineSpeedButton.h"
 #include "platform/vcl/SpeedButton.h"

@@ -10,7 +10,7 @@
 #include <stop_token>
 #include <string>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 namespace audio::codec_module {
 

@@ -6,7 +6,7 @@
 #include "platform/audio/FfmpegSoundSource.h"
 #include "platform/audio/MidiSoundSource.h"
 #include "platform/audio/SoundFont.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 namespace audio {
 namespace {

@@ -11,7 +11,7 @@ extern "C" {
 #include <algorithm>
 #include <cstring>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 namespace audio {
 namespace {

@@ -7,7 +7,7 @@
 #include <mutex>
 
 #include "platform/audio/MidiFileLength.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 namespace audio {
 namespace {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 namespace audio {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <mutex>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 namespace audio {
 namespace {

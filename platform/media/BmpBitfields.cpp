@@ -6,7 +6,7 @@
 #include "platform/media/BmpHeader.h"
 #include "platform/media/ImageHeader.h"
 #include "platform/media/LoadErrors.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 namespace media {
 namespace {

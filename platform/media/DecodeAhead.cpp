@@ -9,7 +9,7 @@
 #include <optional>
 #include <thread>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 namespace media {
 namespace {

@@ -18,7 +18,7 @@ extern "C" {
 #include "platform/media/LoadErrors.h"
 #include "platform/media/MediaProbe.h"
 #include "platform/media/PictureGeometry.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 namespace media {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/media/ImageHeader.h"
 #include "platform/media/LoadErrors.h"
 #include "platform/media/RegularFile.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 TGKitImageEdit::TGKitImageEdit(TComponent* owner) : TComponent(owner) {}
 

@@ -2,7 +2,7 @@
 
 #include "platform/media/LoadErrors.h"
 #include "platform/media/MediaLoad.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 namespace media {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/media/LoadErrors.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 namespace media {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/media/LoadErrors.h"
 #include "platform/media/PictureGeometry.h"
 #include "platform/media/RegularFile.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 namespace {
 constexpr double kScreenDpi = 96.0;

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/media/ImageHeader.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/win/FileNameText.h"
 
 namespace media {

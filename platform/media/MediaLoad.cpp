@@ -13,7 +13,7 @@
 #include "platform/media/PictureGeometry.h"
 #include "platform/media/PlainBmp.h"
 #include "platform/media/TimedPlayback.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/win/FileNameText.h"
 
 namespace media {

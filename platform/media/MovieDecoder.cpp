@@ -21,7 +21,7 @@ extern "C" {
 #include "platform/media/ImageHeader.h"
 #include "platform/media/LoadErrors.h"
 #include "platform/media/PictureGeometry.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 namespace media {
 

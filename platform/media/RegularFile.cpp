@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/media/LoadErrors.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/win/FileNameText.h"
 
 namespace media {

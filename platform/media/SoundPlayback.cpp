@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 namespace media {
 

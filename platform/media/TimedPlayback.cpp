@@ -10,7 +10,7 @@
 #include "platform/media/MediaProbe.h"
 #include "platform/media/RegularFile.h"
 #include "platform/media/SoundPlayback.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/win/FileNameText.h"
 
 namespace media {

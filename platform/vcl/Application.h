@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/vcl/Component.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 class TCustomForm;
 

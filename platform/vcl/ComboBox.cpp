@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/Guard.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/vcl/FileMask.h"
 #include "platform/vcl/FolderEntries.h"
 #include "platform/vcl/Guard.h"

@@ -15,7 +15,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 namespace vcl::folders {
 

@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/vcl/FolderEntries.h"
 #include "platform/vcl/Graphics.h"
 #include "platform/vcl/Guard.h"

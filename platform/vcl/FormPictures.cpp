@@ -8,7 +8,7 @@
 #include <mutex>
 #include <system_error>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 // The form pictures are compiled into the core library; a static library
 // registers them only when asked (from outside any namespace).

@@ -12,7 +12,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 namespace fs = std::filesystem;
 

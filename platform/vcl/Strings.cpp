@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 void TStrings::CheckIndex(int index) const {
   if (index < 0 || index >= Count())

@@ -8,7 +8,7 @@
 
 #include "platform/audio/AudioEngine.h"
 #include "platform/audio/PlaybackLog.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 #include "platform/win/ProgramFolder.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/media/ImageDecoder.h"
 #include "platform/media/MediaProbe.h"
 #include "platform/media/MovieDecoder.h"
-#include "platform/vcl/Exception.h"
+#include "platform/base/Exception.h"
 
 extern "C" {
 #include <libavcodec/packet.h>

@@ -1,5 +1,6 @@
-// The one exception class of the class library: every error the layer or the
-// program raises derives from it and carries a message.
+// The one exception class: every error that the program or any part of its
+// platform layer raises derives from it and carries a message. It lies below
+// every other folder of platform/, so that each of them can raise it.
 #pragma once
 
 #include <stdexcept>

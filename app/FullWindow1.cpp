@@ -18,8 +18,6 @@ TFullForm1* FullForm1 = nullptr;
 
 namespace {
 
-constexpr TColor kSelectedPanelColor = 0xFF0000;
-
 void PlayMenuClick() { PlayClickEffect("Se_01.wav", SND_ASYNC | SND_NODEFAULT); }
 
 }  // namespace
@@ -37,7 +35,7 @@ void TFullForm1::FormShow(TObject*) {
   // Panel 1 adds nothing and is never read; in the one-panel layout no
   // colour is read at all. Every blue panel adds its offset.
   for (int k = 2; k <= layouts::kLayouts[layout].panels; ++k)
-    if (layouts::MediaPanel(*MainForm1, layout, k)->BackColor() == kSelectedPanelColor)
+    if (layouts::MediaPanel(*MainForm1, layout, k)->BackColor() == layouts::kSelectedPanelColor)
       MainForm1->FileIndex += k - 1;
 }
 

@@ -59,4 +59,10 @@ int LayoutOfSheet(int sheet) {
   return -1;
 }
 
+int LayoutOfPanels(int panels) {
+  for (int layout = 0; layout < kLayoutCount; ++layout)
+    if (kLayouts[layout].panels == panels) return layout;
+  return -1;
+}
+
 }  // namespace layouts

@@ -10,6 +10,8 @@
 
 #include <array>
 
+#include "platform/vcl/Types.h"
+
 class TMainForm1;
 class TSubForm1;
 class TShineSpeedButton;
@@ -61,5 +63,13 @@ void ClickButton(TMainForm1& form, int layout);
 int CurrentLayout(const TMainForm1& form);
 // The layout of a "SHEET" value; -1 for a value outside 1 to 5.
 int LayoutOfSheet(int sheet);
+// The layout of `panels` panels a page; -1 for any other count.
+int LayoutOfPanels(int panels);
+
+// In the layouts of 2 to 16 panels the selected panel's background is blue
+// and every other panel's black; the page fill and the panel press write
+// them, the full-screen viewer finds the selection by them.
+constexpr TColor kSelectedPanelColor = clBlue;
+constexpr TColor kUnselectedPanelColor = clBlack;
 
 }  // namespace layouts

@@ -19,17 +19,7 @@
 
 namespace {
 
-constexpr TColor kSelectedColor = 0xFF0000;  // blue
-constexpr TColor kUnselectedColor = 0;
-
 constexpr int kImage = 1;
-
-// The layout (index in the layout table) of `panels` panels a page.
-int LayoutOfPanels(int panels) {
-  for (int layout = 0; layout < layouts::kLayoutCount; ++layout)
-    if (layouts::kLayouts[static_cast<size_t>(layout)].panels == panels) return layout;
-  return -1;
-}
 
 }  // namespace
 
@@ -38,7 +28,7 @@ bool TMainForm1::ShowsBlankImage(const TGKitMultimediaPlay& panel) const {
 }
 
 void TMainForm1::MarkPanel(int layout, int k, bool selected) {
-  layouts::MediaPanel(*this, layout, k)->SetBackColor(selected ? kSelectedColor : kUnselectedColor);
+  layouts::MediaPanel(*this, layout, k)->SetBackColor(selected ? layouts::kSelectedPanelColor : layouts::kUnselectedPanelColor);
   layouts::MiniMapCell(*SubForm1, layout, k)->Brush().SetStyle(selected ? bsSolid : bsClear);
 }
 
@@ -72,7 +62,7 @@ void TMainForm1::PressPanel(int layout, int k, TShiftState shift) {
 
 #define ORVANTA_DEFINE_PRESS(N, K)                                                                       \
   void TMainForm1::Image##N##_##K##MouseDown(TObject*, TMouseButton, TShiftState shift, int, int) { \
-    PressPanel(LayoutOfPanels(N), K, shift);                                                          \
+    PressPanel(layouts::LayoutOfPanels(N), K, shift);                                                          \
   }
 ORVANTA_MEDIA_PANELS(ORVANTA_DEFINE_PRESS)
 #undef ORVANTA_DEFINE_PRESS
